@@ -1,0 +1,155 @@
+#include "keys.h"
+
+#include "number_text.h"
+#include "rtl/exceptions.h"
+#include "rtl/extended.h"
+
+#include <optional>
+
+namespace calc {
+namespace {
+
+bool isSet(double flag)
+{
+    return flag == 1.0;
+}
+
+// 入力ミス: what "=" shows for a division by zero.
+constexpr char inputMistake[] = "\x93\xfc\x97\xcd\x83\x7e\x83\x58";
+
+// Steps shared by the four operator keys: the display is read first, so an error there changes
+// nothing; the register step may overflow, and that error waits until the rest is done.
+template <typename RegisterStep>
+void operatorKey(Display &display, CalculatorState &state, double code, RegisterStep registerStep)
+{
+    double number = textToNumber(display.text());
+    std::optional<rtl::EOverflow> overflow;
+    try {
+        registerStep(number);
+    } catch (const rtl::EOverflow &error) {
+        overflow = error;
+    }
+    state.OperatorCode = code;
+    state.EntryFlag = 0.0;
+    state.PointFlag = 0.0;
+    if (overflow)
+        throw *overflow;
+}
+
+} // namespace
+
+void digitKey(int digit, Display &display, CalculatorState &state)
+{
+    if (!isSet(state.EntryFlag)) {
+        state.EntryFlag = 1.0;
+        display.setText(integerToText(digit));
+    } else {
+        display.setText(concatenate(display.text(), integerToText(digit)));
+    }
+}
+
+void zeroKey(Display &display, CalculatorState &state)
+{
+    const rtl::AnsiString zero = integerToText(0);
+    rtl::AnsiString text = display.text();
+    if (textEquals(text, zero))
+        display.setText(zero);
+    else if (!isSet(state.EntryFlag))
+        display.setText(zero);
+    else
+        display.setText(concatenate(text, zero));
+    state.EntryFlag = 1.0;
+}
+
+void pointKey(Display &display, CalculatorState &state)
+{
+    rtl::AnsiString text = display.text();
+    if (textEquals(text, "")) {
+        display.setText(".");
+        state.PointFlag = 1.0;
+    } else if (!isSet(state.PointFlag)) {
+        display.setText(concatenate(text, "."));
+        state.PointFlag = 1.0;
+    }
+}
+
+void plusKey(Display &display, CalculatorState &state)
+{
+    operatorKey(display, state, 1.0, [&](double number) {
+        state.SumRegister = rtl::storeSum(number, state.SumRegister);
+    });
+}
+
+void minusKey(Display &display, CalculatorState &state)
+{
+    operatorKey(display, state, 2.0, [&](double number) {
+        state.DifferenceRegister = rtl::storeDifference(number, state.DifferenceRegister);
+    });
+}
+
+void timesKey(Display &display, CalculatorState &state)
+{
+    operatorKey(display, state, 3.0, [&](double number) { state.ProductRegister = number; });
+}
+
+void divideKey(Display &display, CalculatorState &state)
+{
+    operatorKey(display, state, 4.0, [&](double number) { state.DividendRegister = number; });
+}
+
+void equalsKey(Display &display, CalculatorState &state)
+{
+    state.SecondOperand = textToNumber(display.text());
+    const double second = state.SecondOperand;
+    rtl::AnsiString result;
+    if (state.OperatorCode == 1.0)
+        result = formatGeneral(rtl::storeSum(state.SumRegister, second));
+    else if (state.OperatorCode == 2.0)
+        result = formatPattern(rtl::Extended(state.DifferenceRegister) - rtl::Extended(second));
+    else if (state.OperatorCode == 3.0)
+        result = formatGeneral(rtl::storeProduct(state.ProductRegister, second));
+    else if (second == 0.0)
+        result = inputMistake;
+    else
+        result = formatGeneral(rtl::storeQuotient(state.DividendRegister, second));
+    display.setText(result);
+}
+
+void allClearKey(Display &display, CalculatorState &state)
+{
+    display.setText("");
+    state.EntryFlag = 0.0;
+    state.OperatorCode = 0.0;
+    state.PointFlag = 0.0;
+    // A new calculation starts from clean registers.
+    state.SumRegister = 0.0;
+    state.DifferenceRegister = 0.0;
+    state.ProductRegister = 0.0;
+    state.DividendRegister = 0.0;
+}
+
+void pressKey(Key key, Display &display, CalculatorState &state)
+{
+    switch (key) {
+    case Key::Digit0:
+        return zeroKey(display, state);
+    case Key::Point:
+        return pointKey(display, state);
+    case Key::Plus:
+        return plusKey(display, state);
+    case Key::Minus:
+        return minusKey(display, state);
+    case Key::Times:
+        return timesKey(display, state);
+    case Key::Divide:
+        return divideKey(display, state);
+    case Key::Equals:
+        return equalsKey(display, state);
+    case Key::AllClear:
+        return allClearKey(display, state);
+    default:
+        return digitKey(static_cast<int>(key) - static_cast<int>(Key::Digit1) + 1, display, state);
+    }
+}
+
+} // namespace calc

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "rtl/ansi_string.h"
+#include "rtl/extended.h"
+
+#include <cstdint>
+
+namespace calc {
+
+// Conversions between the calculator's numbers and display text. All texts are 8-bit
+// code-page text; the decimal point they write and accept is decimalSeparator().
+
+// "-" and the decimal digits, no grouping: 7 -> "7", -12 -> "-12".
+rtl::AnsiString integerToText(std::int32_t value);
+
+// Reads a whole text as a number: spaces, one sign, digits with at most one separator, an
+// optional exponent, spaces. Raises rtl::EConvertError when the text is not a number and
+// rtl::EOverflow when its value lies beyond the largest double.
+double textToNumber(const rtl::AnsiString &text);
+
+// The general number format with 15 significant digits: 15 -> "15", 1e15 -> "1E15",
+// 1e-5 -> "1E-5", 1/3 -> "0.333333333333333". Takes a double widened to extended, or an
+// extended value laid out on its own.
+rtl::AnsiString formatGeneral(rtl::Extended value);
+
+// The pattern format "0.#######": at most seven decimals, no trailing zeros, at most 18
+// significant digits, and the general format from 1E18 on: 99.5 -> "99.5", 4e-8 -> "0".
+rtl::AnsiString formatPattern(rtl::Extended value);
+
+// Byte-for-byte equality: "0" differs from "00" and from " 0".
+inline bool textEquals(const rtl::AnsiString &a, const rtl::AnsiString &b)
+{
+    return a == b;
+}
+
+inline rtl::AnsiString concatenate(const rtl::AnsiString &a, const rtl::AnsiString &b)
+{
+    return a + b;
+}
+
+} // namespace calc

@@ -1,0 +1,112 @@
+#include "ansi_string.h"
+
+#include <cerrno>
+#include <iconv.h>
+#include <stdexcept>
+
+namespace rtl {
+namespace {
+
+// glibc's CP932 is the Windows mapping (0x5C is the backslash); its SHIFT_JIS is not.
+constexpr const char *codePage = "CP932";
+
+class Converter {
+public:
+    Converter(const char *to, const char *from)
+        : handle_(iconv_open(to, from))
+    {
+        if (handle_ == reinterpret_cast<iconv_t>(-1))
+            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " +
+                                     to);
+    }
+    ~Converter() { iconv_close(handle_); }
+    Converter(const Converter &) = delete;
+    Converter &operator=(const Converter &) = delete;
+
+    // Converts the whole input; each sequence that cannot be converted is skipped by
+    // skipLength() and replaced by `replacement`.
+    template <typename SkipLength>
+    std::string convert(std::string_view in, std::string_view replacement, SkipLength skipLength)
+    {
+        std::string out;
+        out.reserve(in.size() * 2);
+        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
+        char *src = const_cast<char *>(in.data());
+        size_t srcLeft = in.size();
+        char buffer[256];
+        while (srcLeft > 0) {
+            char *dst = buffer;
+            size_t dstLeft = sizeof buffer;
+            size_t rc = iconv(handle_, &src, &srcLeft, &dst, &dstLeft);
+            out.append(buffer, dst);
+            if (rc != static_cast<size_t>(-1))
+                continue;
+            if (errno == E2BIG)
+                continue;
+            // EILSEQ: no mapping or malformed; EINVAL: cut short at the end.
+            size_t skip = std::min(srcLeft, skipLength(std::string_view(src, srcLeft)));
+            src += skip;
+            srcLeft -= skip;
+            out.append(replacement);
+        }
+        return out;
+    }
+
+private:
+    iconv_t handle_;
+};
+
+size_t utf8SequenceLength(std::string_view s)
+{
+    auto b = static_cast<unsigned char>(s[0]);
+    size_t n = b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    // A malformed sequence is skipped one byte at a time.
+    for (size_t i = 1; i < n; ++i)
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
+            return 1;
+    return n;
+}
+
+size_t ansiCharacterLength(std::string_view s)
+{
+    return isLeadByte(static_cast<unsigned char>(s[0])) && s.size() > 1 ? 2 : 1;
+}
+
+} // namespace
+
+AnsiString toAnsi(std::string_view utf8)
+{
+    thread_local Converter converter(codePage, "UTF-8");
+    return converter.convert(utf8, "?", utf8SequenceLength);
+}
+
+std::string toUtf8(std::string_view ansi)
+{
+    thread_local Converter converter("UTF-8", codePage);
+    return converter.convert(ansi, "\xEF\xBF\xBD", ansiCharacterLength);
+}
+
+AnsiString ansiLowerCase(std::string_view text)
+{
+    AnsiString out(text);
+    for (size_t i = 0; i < out.size(); ++i) {
+        auto b = static_cast<unsigned char>(out[i]);
+        if (b >= 'A' && b <= 'Z') {
+            out[i] = static_cast<char>(b + ('a' - 'A'));
+        } else if (isLeadByte(b) && i + 1 < out.size()) {
+            unsigned code = b << 8 | static_cast<unsigned char>(out[i + 1]);
+            if (code >= 0x8260 && code <= 0x8279) // full-width A-Z
+                code += 0x21;
+            else if (code >= 0x839F && code <= 0x83B6) // Greek capitals
+                code += 0x20;
+            else if (code >= 0x8440 && code <= 0x8460) // Cyrillic capitals, 0x847F is unused
+                code += code >= 0x844F ? 0x31 : 0x30;
+            out[i] = static_cast<char>(code >> 8);
+            out[i + 1] = static_cast<char>(code & 0xFF);
+            ++i;
+        }
+    }
+    return out;
+}
+
+} // namespace rtl

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rtl {
+
+// Text as the program holds it: 8-bit bytes in the Shift-JIS code page (Windows code page 932),
+// whatever the locale of the process is.
+using AnsiString = std::string;
+
+// A lead byte starts a double-byte character; the byte after it is its trail byte, which may
+// look like "\\", "." or any other ASCII character and must not be taken for one.
+constexpr bool isLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// UTF-8 into the code page. A character that the code page cannot hold becomes "?", as does a
+// byte sequence that is not UTF-8.
+AnsiString toAnsi(std::string_view utf8);
+
+// The code page into UTF-8. A byte sequence with no mapping becomes U+FFFD.
+std::string toUtf8(std::string_view ansi);
+
+// Lower case as the code page knows it: ASCII letters and the double-byte full-width Latin,
+// Greek and Cyrillic capitals. Trail bytes are never taken for letters.
+AnsiString ansiLowerCase(std::string_view text);
+
+} // namespace rtl

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ansi_string.h"
+
+namespace rtl {
+
+// The title a program gets from its executable's path: the file name after the last
+// `separator`, cut at its first ".", lower case from the second character on. The scan takes a
+// double-byte character as one unit, so a trail byte equal to the separator or "." is neither.
+// Only the first 255 bytes of the path count.
+//   "C:\\Tools\\MyCalc.exe"      -> "Mycalc"
+//   "D:\\My.Apps\\CALC.V2.EXE"   -> "Calc"
+AnsiString applicationTitle(std::string_view path, char separator);
+
+// The error box's text for a message: a "." is appended unless the message is empty or ends
+// in a single-byte character from 0x01 to 0x2E ("." itself, "-", ",", " ", "!", ")", ...).
+AnsiString errorBoxText(std::string_view message);
+
+} // namespace rtl

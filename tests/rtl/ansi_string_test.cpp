@@ -1,0 +1,47 @@
+#include "rtl/ansi_string.h"
+
+#include <gtest/gtest.h>
+
+using rtl::toAnsi;
+using rtl::toUtf8;
+
+TEST(AnsiString, RoundTripsJapaneseText)
+{
+    // 入力ミス as the program stores it.
+    const std::string utf8 = "入力ミス";
+    const std::string sjis = "\x93\xfc\x97\xcd\x83\x7e\x83\x58";
+    EXPECT_EQ(toAnsi(utf8), sjis);
+    EXPECT_EQ(toUtf8(sjis), utf8);
+    for (const char *text : {"", "12.5", "ＭＳ Ｐゴシック", "ｱｲｳ half-width kana", "表示"})
+        EXPECT_EQ(toUtf8(toAnsi(text)), text) << text;
+}
+
+TEST(AnsiString, UsesTheWindowsMapping)
+{
+    // 0x5C is the backslash, not the yen sign; the wave dash and minus are the Windows ones.
+    EXPECT_EQ(toAnsi("\\"), "\\");
+    EXPECT_EQ(toUtf8("\\~"), "\\~");
+    EXPECT_EQ(toAnsi("～"), "\x81\x60"); // U+FF5E
+    EXPECT_EQ(toAnsi("－"), "\x81\x7c"); // U+FF0D
+    // 表 has 0x5C as its trail byte.
+    EXPECT_EQ(toAnsi("表"), "\x95\x5c");
+}
+
+TEST(AnsiString, UnrepresentableCharactersBecomeQuestionMarks)
+{
+    EXPECT_EQ(toAnsi("a€b"), "a?b"); // no euro sign in the code page
+    EXPECT_EQ(toAnsi("😀"), "?");     // one character, one "?"
+    EXPECT_EQ(toAnsi("x\xff"
+                     "y"),
+              "x?y"); // not UTF-8 at all
+    EXPECT_EQ(toAnsi("é1"), "?1");
+}
+
+TEST(AnsiString, LowerCaseLeavesTrailBytesAlone)
+{
+    EXPECT_EQ(rtl::ansiLowerCase("MyCALC"), "mycalc");
+    // ＡＢ full-width capitals become ａｂ; 0x95 0x5C (表) and a trail byte 0x41 stay.
+    EXPECT_EQ(toUtf8(rtl::ansiLowerCase(toAnsi("ＡＢ表"))), "ａｂ表");
+    EXPECT_EQ(rtl::ansiLowerCase("\x83\x41"), "\x83\x41"); // ア: trail byte "A"
+    EXPECT_EQ(toUtf8(rtl::ansiLowerCase(toAnsi("ΑΩЁЯ"))), "αωёя");
+}
