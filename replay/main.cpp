@@ -1,0 +1,44 @@
+// dentaku-replay: runs key sequences on the calculator without a window, one scenario per line
+// of standard input, one JSON answer per line of standard output.
+//
+//   dentaku-replay [--decimal-separator C]
+
+#include "scenario.h"
+
+#include "calc/decimal_separator.h"
+#include "rtl/extended.h"
+
+#include <cstring>
+#include <iostream>
+#include <string>
+
+int main(int argc, char **argv)
+{
+    rtl::resetFloatingPointUnit();
+    calc::loadDecimalSeparator();
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--decimal-separator") == 0 && i + 1 < argc &&
+            std::strlen(argv[i + 1]) == 1) {
+            calc::setDecimalSeparator(argv[++i][0]);
+        } else {
+            std::cerr << "usage: dentaku-replay [--decimal-separator C]\n"
+                         "  C is the one byte the number formats write and read as decimal "
+                         "point\n";
+            return 2;
+        }
+    }
+
+    std::ios::sync_with_stdio(false);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        std::cout << replay::runScenario(line) << '\n';
+        if (!std::cout)
+            break;
+    }
+    std::cout.flush();
+    if (std::cin.bad() || !std::cout) {
+        std::cerr << "dentaku-replay: input or output failed\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,275 @@
+#include "calc/decimal_separator.h"
+#include "calc/keys.h"
+#include "rtl/application_title.h"
+#include "rtl/exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using calc::Key;
+
+// A step is a key caption, or "=text" to replace the display by typing "text" into it.
+struct Calculation {
+    calc::TextDisplay display;
+    calc::CalculatorState state;
+    std::vector<std::pair<size_t, std::string>> errors; // step and UTF-8 error box text
+
+    explicit Calculation(const std::vector<std::string> &steps)
+    {
+        for (size_t i = 0; i < steps.size(); ++i) {
+            try {
+                step(steps[i]);
+            } catch (const rtl::Exception &error) {
+                errors.emplace_back(i, rtl::toUtf8(rtl::errorBoxText(error.Message())));
+            }
+        }
+    }
+
+    std::string shown() const { return rtl::toUtf8(display.text()); }
+
+private:
+    void step(const std::string &step)
+    {
+        static const std::vector<std::pair<std::string, Key>> captions{
+            {"1", Key::Digit1}, {"2", Key::Digit2}, {"3", Key::Digit3}, {"4", Key::Digit4},
+            {"5", Key::Digit5}, {"6", Key::Digit6}, {"7", Key::Digit7}, {"8", Key::Digit8},
+            {"9", Key::Digit9}, {"0", Key::Digit0}, {".", Key::Point},  {"+", Key::Plus},
+            {"-", Key::Minus},  {"*", Key::Times},  {"/", Key::Divide}, {"=", Key::Equals},
+            {"AC", Key::AllClear}};
+        if (step.size() > 1 && step[0] == '=') {
+            display.setText(rtl::toAnsi(step.substr(1)));
+            return;
+        }
+        for (const auto &[caption, key] : captions)
+            if (caption == step)
+                return calc::pressKey(key, display, state);
+        FAIL() << "no key " << step;
+    }
+};
+
+const std::string notANumber(const std::string &text)
+{
+    return "'" + text + "' は浮動小数点数ではありません.";
+}
+const std::string overflow = "浮動小数点数のオーバーフロー.";
+const std::string inputMistake = "入力ミス";
+
+struct Case {
+    std::vector<std::string> steps;
+    std::string display;
+    std::vector<std::pair<size_t, std::string>> errors = {};
+};
+
+void expectAll(const std::vector<Case> &cases)
+{
+    for (const auto &c : cases) {
+        Calculation calculation(c.steps);
+        std::string sequence;
+        for (const auto &s : c.steps)
+            sequence += "[" + s + "]";
+        EXPECT_EQ(calculation.shown(), c.display) << sequence;
+        EXPECT_EQ(calculation.errors, c.errors) << sequence;
+    }
+}
+
+constexpr double maxDouble = std::numeric_limits<double>::max();
+
+} // namespace
+
+TEST(NumberEntry, DigitsPointAndZero)
+{
+    expectAll({
+        {{"1", "2"}, "12"},
+        {{"1", "0", "0"}, "100"},
+        {{"0", "0"}, "0"},
+        {{"0", "0", "5", "0"}, "050"},
+        {{"1", ".", "5", "."}, "1.5"},
+        // "." does not start a number: the next digit replaces it, and the point is used up.
+        {{".", "5", "."}, "5"},
+        {{"."}, "."},
+        {{"1", "2", "+", "."}, "12."},
+        {{"1", "2", "+", ".", "5", "."}, "5"},
+        // Text typed into the display is extended like any other.
+        {{"1", "=abc", "7"}, "abc7"},
+        {{"=1.5", "."}, "1.5."},
+        {{"1", "=0", "0"}, "0"},
+        {{"1", "=00", "0"}, "000"},
+        {{"1", "= 0", "0"}, " 00"},
+        // No key limits the length.
+        {std::vector<std::string>(40, "7"), std::string(40, '7')},
+    });
+}
+
+TEST(NumberEntry, AfterEqualsDigitsAppendToTheResult)
+{
+    expectAll({
+        {{"1", "2", "+", "3", "=", "2"}, "152"},
+        {{"1", "+", "2", "=", "4"}, "34"},
+        {{"5", "/", "0", "=", "7"}, inputMistake + "7"},
+        {{"1", ".", "5", "+", "2", ".", "5", "=", "."}, "4"},
+        // "=" with a typed operand leaves EntryFlag clear: the digit replaces the result.
+        {{"1", "+", "=2", "=", "4"}, "4"},
+    });
+}
+
+TEST(Operators, ReadTheDisplayAndKeepIt)
+{
+    expectAll({
+        {{"1", "2", "+"}, "12"},
+        {{"1", "2", "+", "3"}, "3"},
+        {{"6", "+", "-", "2", "="}, "4"},
+        {{"8", "/", "9", "/", "3", "="}, "3"},
+        {{"1", ".", "5", "+", "2", ".", "5", "="}, "4"},
+        {{"7", "*", "6", "="}, "42"},
+    });
+}
+
+TEST(Operators, NotANumberChangesNothing)
+{
+    for (const std::string op : {"+", "-", "*", "/", "="}) {
+        for (const std::string display : {"", "入力ミス", "1,5", " 12x", "%s%n", "1E400"}) {
+            // A state with every value set, so that any write shows.
+            Calculation before({"=8", "+", "=4", "-", "=2", "*", "=1", "/", "3", "."});
+            Calculation after({"=8", "+", "=4", "-", "=2", "*", "=1", "/", "3", ".",
+                               "=" + display, op});
+            const std::string message = display == "1E400" ? overflow : notANumber(display);
+            ASSERT_EQ(after.errors, (decltype(after.errors){{11, message}})) << op << display;
+            EXPECT_EQ(after.shown(), display);
+            EXPECT_EQ(std::memcmp(&before.state, &after.state, sizeof before.state), 0)
+                << op << " on " << display;
+        }
+    }
+}
+
+TEST(Operators, RegisterSteps)
+{
+    Calculation c({"5", "-", "3", "-"});
+    EXPECT_EQ(c.state.DifferenceRegister, 3.0 - 5.0); // the number minus the register
+    Calculation sum({"5", "+", "3", "+", "4", "="});
+    EXPECT_EQ(sum.state.SumRegister, 8.0);
+    EXPECT_EQ(sum.shown(), "12");
+    Calculation product({"5", "*", "3", "*"});
+    EXPECT_EQ(product.state.ProductRegister, 3.0); // the first factor, replaced
+    EXPECT_EQ(product.state.OperatorCode, 3.0);
+    // "+" rounds its extended sum once, to a double.
+    Calculation rounded({"=0.1", "+", "=0.2", "+"});
+    EXPECT_EQ(rounded.state.SumRegister, 0.30000000000000004);
+}
+
+TEST(Operators, RegisterOverflowIsReportedAtTheKeyAfterItsOtherSteps)
+{
+    const std::string max = "=1.7976931348623157e308";
+    Calculation plus({"9", max, "+", "5", max, "+", "."});
+    EXPECT_EQ(plus.errors, (decltype(plus.errors){{5, overflow}}));
+    EXPECT_EQ(plus.state.SumRegister, maxDouble); // kept its previous value
+    EXPECT_EQ(plus.state.OperatorCode, 1.0);
+    EXPECT_EQ(plus.state.EntryFlag, 0.0);
+    // PointFlag was cleared too: the next "." is taken.
+    EXPECT_EQ(plus.state.PointFlag, 1.0);
+    EXPECT_EQ(plus.shown(), "1.7976931348623157e308.");
+
+    Calculation minus({"=1e308", "-", "=-1e308", "-", "1"});
+    EXPECT_EQ(minus.errors, (decltype(minus.errors){{3, overflow}}));
+    EXPECT_EQ(minus.state.DifferenceRegister, 1e308);
+    EXPECT_EQ(minus.state.OperatorCode, 2.0);
+    EXPECT_EQ(minus.shown(), "1"); // the next key does its own work
+}
+
+TEST(Equals, Results)
+{
+    expectAll({
+        {{"1", "2", "+", "3", "="}, "15"},
+        {{"1", "/", "3", "="}, "0.333333333333333"},
+        {{"2", "/", "3", "="}, "0.666666666666667"},
+        {{"1", "-", "0", ".", "1", "2", "1", "2", "1", "2", "1", "2", "="}, "0.8787879"},
+        {{"0", ".", "1", "+", "0", ".", "2", "="}, "0.3"},
+        {{"1", "-", "4", "="}, "-3"},
+        {{"=0.3", "-", "=0.1", "="}, "0.2"},
+        {{"=1e-300", "/", "=1e300", "="}, "0"},
+        // No operator pending: the division branch divides the zero register.
+        {{"7", "="}, "0"},
+        {{"=1e20", "*", "=1e20", "="}, "1E40"},
+        {{"=1e19", "-", "=0", "="}, "1E19"},
+    });
+}
+
+TEST(Equals, ZeroDivisorShowsInputMistake)
+{
+    expectAll({
+        {{"5", "/", "0", "="}, inputMistake},
+        {{"5", "/", "=-0", "="}, inputMistake},
+        {{"0", "="}, inputMistake},
+        {{"5", "/", "0", "=", "="}, inputMistake, {{4, notANumber(inputMistake)}}},
+        {{"5", "/", "0", "=", "+"}, inputMistake, {{4, notANumber(inputMistake)}}},
+    });
+    Calculation c({"5", "/", "=-0", "="});
+    EXPECT_TRUE(std::signbit(c.state.SecondOperand));
+}
+
+TEST(Equals, OverflowKeepsTheDisplayButNotTheOperand)
+{
+    for (const auto &steps : std::vector<std::vector<std::string>>{
+             {"5", "/", "=1e-320", "="},
+             {"=1e10", "/", "=1e-300", "="},
+             {"=1e200", "*", "=1e200", "="},
+             {"=1.7976931348623157e308", "+", "=1e300", "="},
+         }) {
+        Calculation c(steps);
+        EXPECT_EQ(c.errors, (decltype(c.errors){{3, overflow}}));
+        EXPECT_EQ(c.shown(), steps[2].substr(1));
+        EXPECT_NE(c.state.SecondOperand, 0.0);
+    }
+    // The difference is shown from its extended value and cannot overflow.
+    Calculation difference({"=-1.7976931348623157e308", "-", "=1.7976931348623157e308", "="});
+    EXPECT_TRUE(difference.errors.empty());
+    EXPECT_EQ(difference.shown(), "-3.59538626972463E308");
+}
+
+TEST(Equals, LeavesFlagsOperatorAndRegisters)
+{
+    Calculation c({"1", ".", "5", "+", "2", ".", "5", "="});
+    EXPECT_EQ(c.state.EntryFlag, 1.0);
+    EXPECT_EQ(c.state.PointFlag, 1.0);
+    EXPECT_EQ(c.state.OperatorCode, 1.0);
+    EXPECT_EQ(c.state.SumRegister, 1.5);
+    EXPECT_EQ(c.state.SecondOperand, 2.5);
+}
+
+TEST(AllClear, EmptiesTheDisplayAndStartsAfresh)
+{
+    expectAll({
+        {{"1", "2", ".", "5", "AC"}, ""},
+        {{"1", "2", ".", "5", "AC", "3", "."}, "3."},
+        {{"=abc", "AC"}, ""},
+        {{"5", "/", "0", "=", "AC"}, ""},
+        {{"1", "+", "AC", "+"}, "", {{3, notANumber("")}}},
+        {{"AC", "="}, "", {{1, notANumber("")}}},
+        // The registers start again from zero: 3 + 4, not 1 + 3 + 4.
+        {{"1", "+", "2", "=", "AC", "3", "+", "4", "="}, "7"},
+        {{"9", "-", "AC", "5", "-", "2", "="}, "3"},
+    });
+    Calculation once({"1", "+", "2", "=", "AC"});
+    Calculation twice({"1", "+", "2", "=", "AC", "AC"});
+    EXPECT_EQ(std::memcmp(&once.state, &twice.state, sizeof once.state), 0);
+    EXPECT_EQ(once.state.OperatorCode, 0.0);
+    EXPECT_EQ(once.state.SumRegister, 0.0);
+    EXPECT_EQ(once.state.SecondOperand, 2.0); // "=" alone owns it
+}
+
+TEST(DecimalSeparator, ResultsAndReadingFollowItButThePointKeyDoesNot)
+{
+    calc::setDecimalSeparator(',');
+    expectAll({
+        {{"1", "/", "2", "="}, "0,5"},
+        {{"=0,5", "*", "3", "="}, "1,5"},
+        {{"1", ".", "5", "+"}, "1.5", {{3, notANumber("1.5")}}},
+    });
+    calc::setDecimalSeparator('.');
+}
