@@ -17,13 +17,13 @@ int main(int argc, char **argv)
     rtl::resetFloatingPointUnit();
     calc::loadDecimalSeparator();
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--decimal-separator") == 0 && i + 1 < argc &&
-            std::strlen(argv[i + 1]) == 1) {
-            calc::setDecimalSeparator(argv[++i][0]);
+        if (std::strcmp(argv[i], "--decimal-separator") == 0 && i + 1 < argc) {
+            // Taken as the user's setting would be: longer than one byte means ".".
+            const char *setting = argv[++i];
+            calc::setDecimalSeparator(std::strlen(setting) == 1 ? setting[0] : '.');
         } else {
             std::cerr << "usage: dentaku-replay [--decimal-separator C]\n"
-                         "  C is the one byte the number formats write and read as decimal "
-                         "point\n";
+                         "  C is the decimal separator the number formats write and read\n";
             return 2;
         }
     }

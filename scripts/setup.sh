@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-ipafont-gothic
   xvfb xauth openbox xdotool xclip x11-utils x11-apps
+  desktop-file-utils appstream
 )
 
 missing=()
