@@ -1,0 +1,23 @@
+#pragma once
+
+#include "significant_digits.h"
+
+namespace calc {
+
+// A value as both number formats lay it out: the magnitude is 0.d1...dk x 10^exponent with
+// neither d1 nor dk '0'. count 0 is zero, with exponent 0 and no sign.
+struct DecimalForm {
+    bool negative;
+    int exponent;
+    int count;
+    char digits[18];
+};
+
+// Cuts the 18 digits to `keep` and rounds half up on that string, so a tail that the 18-digit
+// rounding has already carried to a 5 counts as a half; a carry out of d1 leaves "1" and raises
+// the exponent. keep 0 leaves "1" when d1 is 5 or more and nothing otherwise; a negative keep
+// leaves nothing. Trailing zeros go.
+//   "123450000000000000", 3, keep 4 -> "1235", 3;  "999999999999999999", 2, keep 3 -> "1", 3.
+DecimalForm shortenDigits(const SignificantDigits &significant, int keep, bool negative);
+
+} // namespace calc

@@ -1,0 +1,56 @@
+#include "decimal_separator.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <langinfo.h>
+#include <locale.h>
+
+namespace calc {
+namespace {
+
+char separator = '.';
+
+const char *numericLocaleName()
+{
+    for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const char *name = std::getenv(variable);
+        if (name != nullptr && *name != '\0')
+            return name;
+    }
+    return "C";
+}
+
+} // namespace
+
+char decimalSeparator()
+{
+    return separator;
+}
+
+void setDecimalSeparator(char newSeparator)
+{
+    separator = newSeparator;
+}
+
+char separatorFromEnvironment()
+{
+    // A locale object of its own, so the process locale (and with it printf and the window
+    // toolkit) stays as it is.
+    locale_t locale = newlocale(LC_NUMERIC_MASK, numericLocaleName(), locale_t(0));
+    if (locale == locale_t(0))
+        return '.';
+    const char *point = nl_langinfo_l(RADIXCHAR, locale);
+    char found = '.';
+    // The display holds code-page text: only a single visible ASCII byte means the same there.
+    if (point != nullptr && point[0] > 0x20 && point[0] < 0x7F && point[1] == '\0')
+        found = point[0];
+    freelocale(locale);
+    return found;
+}
+
+void loadDecimalSeparator()
+{
+    setDecimalSeparator(separatorFromEnvironment());
+}
+
+} // namespace calc

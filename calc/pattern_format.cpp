@@ -1,0 +1,52 @@
+#include "decimal_form.h"
+#include "decimal_separator.h"
+#include "number_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace calc {
+
+rtl::AnsiString formatPattern(rtl::Extended value)
+{
+    if (!std::isfinite(value))
+        return formatGeneral(value);
+    const rtl::Extended magnitude = std::fabs(value);
+    // Even rounded to 18 digits such a magnitude stays below 1e-8, which has no digit left at
+    // seven decimals: zero, without the work.
+    if (magnitude < 9e-9L)
+        return "0";
+
+    const SignificantDigits significant = significantDigits(magnitude);
+    const DecimalForm form =
+        shortenDigits(significant, std::min(18, significant.exponent + 7), std::signbit(value));
+    if (form.exponent > 18)
+        return formatGeneral(value);
+    if (form.count == 0)
+        return "0";
+
+    const int exponent = form.exponent;
+    const int count = form.count;
+    // Longest: "-", 18 digits before the point (the last ones zeros), the point and 7 decimals.
+    char text[32];
+    char *out = text;
+    if (form.negative)
+        *out++ = '-';
+    if (exponent >= 1) {
+        const int whole = std::min(count, exponent);
+        out = std::copy(form.digits, form.digits + whole, out);
+        out = std::fill_n(out, exponent - whole, '0');
+    } else {
+        *out++ = '0';
+    }
+    if (count > exponent) {
+        *out++ = decimalSeparator();
+        if (exponent < 0)
+            out = std::fill_n(out, -exponent, '0');
+        const int first = std::max(exponent, 0);
+        out = std::copy(form.digits + first, form.digits + count, out);
+    }
+    return rtl::AnsiString(text, out);
+}
+
+} // namespace calc

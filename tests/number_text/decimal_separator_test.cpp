@@ -1,0 +1,198 @@
+#include "calc/decimal_separator.h"
+#include "calc/number_text.h"
+#include "rtl/exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <langinfo.h>
+#include <locale.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+TEST(DecimalSeparator, PointUntilSet)
+{
+    EXPECT_EQ(calc::decimalSeparator(), '.');
+}
+
+// Leaves the separator at "." whatever a test did with it.
+class CommaSeparator : public ::testing::Test {
+protected:
+    void SetUp() override { calc::setDecimalSeparator(','); }
+    void TearDown() override { calc::setDecimalSeparator('.'); }
+};
+
+TEST_F(CommaSeparator, FormatsWriteIt)
+{
+    EXPECT_EQ(calc::formatGeneral(0.5), "0,5");
+    EXPECT_EQ(calc::formatGeneral(-10.0 / 3), "-3,33333333333333");
+    EXPECT_EQ(calc::formatGeneral(1.5e20), "1,5E20");
+    EXPECT_EQ(calc::formatGeneral(0.00001234), "1,234E-5");
+    EXPECT_EQ(calc::formatGeneral(15), "15");
+    EXPECT_EQ(calc::formatPattern(99.5), "99,5");
+    EXPECT_EQ(calc::formatPattern(rtl::Extended(0.3) - rtl::Extended(0.1)), "0,2");
+    EXPECT_EQ(calc::formatPattern(6e-8), "0,0000001");
+    EXPECT_EQ(calc::formatPattern(-1.5e19L), "-1,5E19");
+}
+
+TEST_F(CommaSeparator, ReaderTakesOnlyIt)
+{
+    const struct {
+        const char *text;
+        double value;
+    } cases[] = {
+        {"0,5", 0.5},
+        {"-1,5", -1.5},
+        {",5", 0.5},
+        {"1,5E3", 1500},
+        {"12,", 12},
+        {" 1,25 ", 1.25},
+        {"1,000", 1},
+        {",", 0},
+        {"1,5e", 1.5},
+        {"1,0000000000000001110223024625156540423631668090820312500001", 1.0000000000000002},
+        {"2,5E-3", 0.0025},
+        {"1,1E-500", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(calc::textToNumber(c.text), c.value) << c.text;
+    EXPECT_TRUE(std::signbit(calc::textToNumber("-,")));
+    for (const char *text : {"1.5", ".", "0.5", "1,5.", "1.5,", "1,,5"})
+        EXPECT_THROW(calc::textToNumber(text), rtl::EConvertError) << text;
+    EXPECT_THROW(calc::textToNumber("1,1E4932"), rtl::EOverflow);
+    EXPECT_THROW(calc::textToNumber("1,2E4932"), rtl::EConvertError);
+}
+
+TEST_F(CommaSeparator, ReadsBackWhatTheFormatsWrite)
+{
+    for (double value : {0.5, -2.75, 1e-300, 1.5e300, 0.00001234, 123456789012.5})
+        EXPECT_EQ(calc::textToNumber(calc::formatGeneral(value)), value) << value;
+    EXPECT_EQ(calc::textToNumber(calc::formatPattern(-2.75)), -2.75);
+}
+
+// The three variables in the order the C library weighs them; saved and put back.
+class Environment : public ::testing::Test {
+protected:
+    static constexpr const char *variables[] = {"LC_ALL", "LC_NUMERIC", "LANG"};
+
+    void SetUp() override
+    {
+        for (int i = 0; i < 3; ++i) {
+            const char *value = std::getenv(variables[i]);
+            if (value != nullptr)
+                saved_[i] = value;
+            unsetenv(variables[i]);
+        }
+    }
+    void TearDown() override
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (saved_[i])
+                setenv(variables[i], saved_[i]->c_str(), 1);
+            else
+                unsetenv(variables[i]);
+        }
+        calc::setDecimalSeparator('.');
+    }
+
+    static void set(const char *lcAll, const char *lcNumeric, const char *lang)
+    {
+        const char *values[] = {lcAll, lcNumeric, lang};
+        for (int i = 0; i < 3; ++i) {
+            if (values[i] != nullptr)
+                setenv(variables[i], values[i], 1);
+            else
+                unsetenv(variables[i]);
+        }
+    }
+
+    // A locale of this machine that writes "," as its decimal point, if there is one.
+    static std::optional<std::string> commaLocale()
+    {
+        for (const char *name :
+             {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8",
+              "es_ES.UTF-8", "it_IT.UTF-8", "ru_RU.UTF-8", "pt_BR.UTF-8", "de_DE", "fr_FR"}) {
+            locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t(0));
+            if (locale == locale_t(0))
+                continue;
+            const bool comma = std::string(nl_langinfo_l(RADIXCHAR, locale)) == ",";
+            freelocale(locale);
+            if (comma)
+                return name;
+        }
+        return std::nullopt;
+    }
+
+private:
+    std::optional<std::string> saved_[3];
+};
+
+TEST_F(Environment, PointWhenNothingIsSet)
+{
+    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+}
+
+TEST_F(Environment, PointWhenTheLocaleIsUnknown)
+{
+    set("xx_NOWHERE.UTF-8", nullptr, nullptr);
+    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+    set(nullptr, "xx_NOWHERE.UTF-8", nullptr);
+    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+    set(nullptr, nullptr, "xx_NOWHERE.UTF-8");
+    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+}
+
+TEST_F(Environment, PointOfAKnownLocale)
+{
+    set("C.UTF-8", nullptr, nullptr);
+    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+    set("", "", "POSIX");
+    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+}
+
+TEST_F(Environment, LeavesTheProcessLocaleAlone)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    set("C.UTF-8", "C.UTF-8", "C.UTF-8");
+    calc::separatorFromEnvironment();
+    EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
+}
+
+TEST_F(Environment, FirstNonEmptyVariableWins)
+{
+    const std::optional<std::string> comma = commaLocale();
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    const char *name = comma->c_str();
+    set(name, "C.UTF-8", "C.UTF-8");
+    EXPECT_EQ(calc::separatorFromEnvironment(), ',');
+    set("C.UTF-8", name, name);
+    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+    set("", name, "C.UTF-8");
+    EXPECT_EQ(calc::separatorFromEnvironment(), ',');
+    set(nullptr, "", name);
+    EXPECT_EQ(calc::separatorFromEnvironment(), ',');
+    set(nullptr, "C.UTF-8", name);
+    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+}
+
+TEST_F(Environment, LoadTakesTheSeparatorAgain)
+{
+    calc::setDecimalSeparator(',');
+    set("C.UTF-8", nullptr, nullptr);
+    calc::loadDecimalSeparator();
+    EXPECT_EQ(calc::decimalSeparator(), '.');
+
+    const std::optional<std::string> comma = commaLocale();
+    if (!comma)
+        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    set(comma->c_str(), nullptr, nullptr);
+    calc::loadDecimalSeparator();
+    EXPECT_EQ(calc::decimalSeparator(), ',');
+}
+
+} // namespace

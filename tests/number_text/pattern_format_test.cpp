@@ -1,0 +1,123 @@
+#include "calc/number_text.h"
+#include "raw_values.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace {
+
+struct Case {
+    const char *name;
+    rtl::Extended value;
+    const char *text;
+};
+
+void expectTexts(std::initializer_list<Case> cases)
+{
+    for (const Case &c : cases)
+        EXPECT_EQ(calc::formatPattern(c.value), c.text) << c.name;
+}
+
+rtl::Extended difference(double a, double b)
+{
+    return rtl::Extended(a) - rtl::Extended(b);
+}
+
+TEST(PatternFormat, Zero)
+{
+    expectTexts({
+        {"0", 0.0, "0"},
+        {"-0", -0.0, "0"},
+    });
+}
+
+TEST(PatternFormat, Integers)
+{
+    expectTexts({
+        {"3", 3, "3"},
+        {"-3", -3, "-3"},
+        {"120", 120, "120"},
+        {"1e17", 1e17L, "100000000000000000"},
+        {"999999999999999999", 999999999999999999.0L, "999999999999999999"},
+        {"1234567.00000004", 1234567.00000004L, "1234567"},
+    });
+}
+
+TEST(PatternFormat, SevenDecimalsNoTrailingZeros)
+{
+    expectTexts({
+        {"99.5", 99.5, "99.5"},
+        {"nearest 0.3 - nearest 0.1", difference(0.3, 0.1), "0.2"},
+        {"1 - nearest 0.12121212", difference(1, 0.12121212), "0.8787879"},
+        {"-(1 - nearest 0.12121212)", difference(0.12121212, 1), "-0.8787879"},
+        {"0.00390625 (a half rounds up)", 0.00390625, "0.0039063"},
+        {"0.01953125", 0.01953125, "0.0195313"},
+        {"nearest 0.99999999", 0.99999999, "1"},
+        {"nearest 9.99999995 carries into the integer", 9.99999995L, "10"},
+    });
+}
+
+TEST(PatternFormat, RoundingAtTheSeventhDecimal)
+{
+    expectTexts({
+        {"nearest 1e-7", 1e-7, "0.0000001"},
+        {"nearest 6e-8", 6e-8, "0.0000001"},
+        {"nearest -6e-8", -6e-8, "-0.0000001"},
+        {"nearest 4e-8", 4e-8, "0"},
+        {"nearest -4e-8 (no minus sign)", -4e-8, "0"},
+        {"nearest 1e-9", 1e-9, "0"},
+        {"smallest subnormal", smallestSubnormal, "0"},
+        {"smallest extended", smallestExtended, "0"},
+        {"nearest 0.00000015 (just below it)", 0.00000015, "0.0000001"},
+    });
+}
+
+TEST(PatternFormat, SeventhDecimalDecidedOnTheEighteenDigitString)
+{
+    expectTexts({
+        // 4.99999999999999999992e-8: 18 digits make it 5e-8, which then rounds up.
+        {"extended nearest 5e-8", extendedFromParts(0xD6BF'94D5'E57A'42BC, -88), "0.0000001"},
+        // Either side of 0.1234567499999999995, where the 18 digits turn into 0.12345675.
+        {"0.12345674999999999950026", extendedFromParts(0xFCD6'E47D'C37A'3D6A, -67), "0.1234568"},
+        {"0.12345674999999999949348", extendedFromParts(0xFCD6'E47D'C37A'3D69, -67), "0.1234567"},
+    });
+}
+
+TEST(PatternFormat, EighteenSignificantDigits)
+{
+    expectTexts({
+        {"123456789012.345672607421875", 123456789012.345672607421875L, "123456789012.345673"},
+        {"12345678901234567.25 (a tie goes to even)", 12345678901234567.25L, "12345678901234567.2"},
+        {"12345678901234567.75 (a tie goes to even)", 12345678901234567.75L, "12345678901234567.8"},
+        {"-12345678901234567.75", -12345678901234567.75L, "-12345678901234567.8"},
+        {"1e11 - 2^-27 (99999999999.99999999255)", 1e11L - extendedFromParts(1, -27),
+         "100000000000"},
+        {"999999999999999999.25", 999999999999999999.25L, "999999999999999999"},
+    });
+}
+
+TEST(PatternFormat, GeneralFormatFromTenToTheEighteen)
+{
+    expectTexts({
+        {"1e18", 1e18L, "1E18"},
+        {"-1e19", -1e19L, "-1E19"},
+        {"999999999999999999.5 rounds to 1e18", 999999999999999999.5L, "1E18"},
+        {"1234567890123456789", 1234567890123456789.0L, "1.23456789012346E18"},
+        {"largest double", largestDouble, "1.79769313486232E308"},
+        {"largest extended", largestExtended, "1.18973149535723E4932"},
+        {"-largest extended", -largestExtended, "-1.18973149535723E4932"},
+    });
+}
+
+TEST(PatternFormat, InfinityAndNotANumber)
+{
+    const rtl::Extended infinity = std::numeric_limits<rtl::Extended>::infinity();
+    expectTexts({
+        {"inf", infinity, "INF"},
+        {"-inf", -infinity, "-INF"},
+        {"nan", std::numeric_limits<rtl::Extended>::quiet_NaN(), "NAN"},
+    });
+}
+
+} // namespace
