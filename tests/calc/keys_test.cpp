@@ -15,7 +15,7 @@ namespace {
 
 using calc::Key;
 
-// A step is a key caption, or "=text" to replace the display by typing "text" into it.
+// A step is a key caption, or "t:text" to replace the display by typing "text" into it.
 struct Calculation {
     calc::TextDisplay display;
     calc::CalculatorState state;
@@ -43,8 +43,8 @@ private:
             {"9", Key::Digit9}, {"0", Key::Digit0}, {".", Key::Point},  {"+", Key::Plus},
             {"-", Key::Minus},  {"*", Key::Times},  {"/", Key::Divide}, {"=", Key::Equals},
             {"AC", Key::AllClear}};
-        if (step.size() > 1 && step[0] == '=') {
-            display.setText(rtl::toAnsi(step.substr(1)));
+        if (step.starts_with("t:")) {
+            display.setText(rtl::toAnsi(step.substr(2)));
             return;
         }
         for (const auto &[caption, key] : captions)
@@ -97,11 +97,11 @@ TEST(NumberEntry, DigitsPointAndZero)
         {{"1", "2", "+", "."}, "12."},
         {{"1", "2", "+", ".", "5", "."}, "5"},
         // Text typed into the display is extended like any other.
-        {{"1", "=abc", "7"}, "abc7"},
-        {{"=1.5", "."}, "1.5."},
-        {{"1", "=0", "0"}, "0"},
-        {{"1", "=00", "0"}, "000"},
-        {{"1", "= 0", "0"}, " 00"},
+        {{"1", "t:abc", "7"}, "abc7"},
+        {{"t:1.5", "."}, "1.5."},
+        {{"1", "t:0", "0"}, "0"},
+        {{"1", "t:00", "0"}, "000"},
+        {{"1", "t: 0", "0"}, " 00"},
         // No key limits the length.
         {std::vector<std::string>(40, "7"), std::string(40, '7')},
     });
@@ -115,7 +115,7 @@ TEST(NumberEntry, AfterEqualsDigitsAppendToTheResult)
         {{"5", "/", "0", "=", "7"}, inputMistake + "7"},
         {{"1", ".", "5", "+", "2", ".", "5", "=", "."}, "4"},
         // "=" with a typed operand leaves EntryFlag clear: the digit replaces the result.
-        {{"1", "+", "=2", "=", "4"}, "4"},
+        {{"1", "+", "t:2", "=", "4"}, "4"},
     });
 }
 
@@ -136,9 +136,9 @@ TEST(Operators, NotANumberChangesNothing)
     for (const std::string op : {"+", "-", "*", "/", "="}) {
         for (const std::string display : {"", "入力ミス", "1,5", " 12x", "%s%n", "1E400"}) {
             // A state with every value set, so that any write shows.
-            Calculation before({"=8", "+", "=4", "-", "=2", "*", "=1", "/", "3", "."});
-            Calculation after({"=8", "+", "=4", "-", "=2", "*", "=1", "/", "3", ".",
-                               "=" + display, op});
+            Calculation before({"t:8", "+", "t:4", "-", "t:2", "*", "t:1", "/", "3", "."});
+            Calculation after({"t:8", "+", "t:4", "-", "t:2", "*", "t:1", "/", "3", ".",
+                               "t:" + display, op});
             const std::string message = display == "1E400" ? overflow : notANumber(display);
             ASSERT_EQ(after.errors, (decltype(after.errors){{11, message}})) << op << display;
             EXPECT_EQ(after.shown(), display);
@@ -159,13 +159,13 @@ TEST(Operators, RegisterSteps)
     EXPECT_EQ(product.state.ProductRegister, 3.0); // the first factor, replaced
     EXPECT_EQ(product.state.OperatorCode, 3.0);
     // "+" rounds its extended sum once, to a double.
-    Calculation rounded({"=0.1", "+", "=0.2", "+"});
+    Calculation rounded({"t:0.1", "+", "t:0.2", "+"});
     EXPECT_EQ(rounded.state.SumRegister, 0.30000000000000004);
 }
 
 TEST(Operators, RegisterOverflowIsReportedAtTheKeyAfterItsOtherSteps)
 {
-    const std::string max = "=1.7976931348623157e308";
+    const std::string max = "t:1.7976931348623157e308";
     Calculation plus({"9", max, "+", "5", max, "+", "."});
     EXPECT_EQ(plus.errors, (decltype(plus.errors){{5, overflow}}));
     EXPECT_EQ(plus.state.SumRegister, maxDouble); // kept its previous value
@@ -175,7 +175,7 @@ TEST(Operators, RegisterOverflowIsReportedAtTheKeyAfterItsOtherSteps)
     EXPECT_EQ(plus.state.PointFlag, 1.0);
     EXPECT_EQ(plus.shown(), "1.7976931348623157e308.");
 
-    Calculation minus({"=1e308", "-", "=-1e308", "-", "1"});
+    Calculation minus({"t:1e308", "-", "t:-1e308", "-", "1"});
     EXPECT_EQ(minus.errors, (decltype(minus.errors){{3, overflow}}));
     EXPECT_EQ(minus.state.DifferenceRegister, 1e308);
     EXPECT_EQ(minus.state.OperatorCode, 2.0);
@@ -191,12 +191,12 @@ TEST(Equals, Results)
         {{"1", "-", "0", ".", "1", "2", "1", "2", "1", "2", "1", "2", "="}, "0.8787879"},
         {{"0", ".", "1", "+", "0", ".", "2", "="}, "0.3"},
         {{"1", "-", "4", "="}, "-3"},
-        {{"=0.3", "-", "=0.1", "="}, "0.2"},
-        {{"=1e-300", "/", "=1e300", "="}, "0"},
+        {{"t:0.3", "-", "t:0.1", "="}, "0.2"},
+        {{"t:1e-300", "/", "t:1e300", "="}, "0"},
         // No operator pending: the division branch divides the zero register.
         {{"7", "="}, "0"},
-        {{"=1e20", "*", "=1e20", "="}, "1E40"},
-        {{"=1e19", "-", "=0", "="}, "1E19"},
+        {{"t:1e20", "*", "t:1e20", "="}, "1E40"},
+        {{"t:1e19", "-", "t:0", "="}, "1E19"},
     });
 }
 
@@ -204,30 +204,30 @@ TEST(Equals, ZeroDivisorShowsInputMistake)
 {
     expectAll({
         {{"5", "/", "0", "="}, inputMistake},
-        {{"5", "/", "=-0", "="}, inputMistake},
+        {{"5", "/", "t:-0", "="}, inputMistake},
         {{"0", "="}, inputMistake},
         {{"5", "/", "0", "=", "="}, inputMistake, {{4, notANumber(inputMistake)}}},
         {{"5", "/", "0", "=", "+"}, inputMistake, {{4, notANumber(inputMistake)}}},
     });
-    Calculation c({"5", "/", "=-0", "="});
+    Calculation c({"5", "/", "t:-0", "="});
     EXPECT_TRUE(std::signbit(c.state.SecondOperand));
 }
 
 TEST(Equals, OverflowKeepsTheDisplayButNotTheOperand)
 {
     for (const auto &steps : std::vector<std::vector<std::string>>{
-             {"5", "/", "=1e-320", "="},
-             {"=1e10", "/", "=1e-300", "="},
-             {"=1e200", "*", "=1e200", "="},
-             {"=1.7976931348623157e308", "+", "=1e300", "="},
+             {"5", "/", "t:1e-320", "="},
+             {"t:1e10", "/", "t:1e-300", "="},
+             {"t:1e200", "*", "t:1e200", "="},
+             {"t:1.7976931348623157e308", "+", "t:1e300", "="},
          }) {
         Calculation c(steps);
         EXPECT_EQ(c.errors, (decltype(c.errors){{3, overflow}}));
-        EXPECT_EQ(c.shown(), steps[2].substr(1));
+        EXPECT_EQ(c.shown(), steps[2].substr(2));
         EXPECT_NE(c.state.SecondOperand, 0.0);
     }
     // The difference is shown from its extended value and cannot overflow.
-    Calculation difference({"=-1.7976931348623157e308", "-", "=1.7976931348623157e308", "="});
+    Calculation difference({"t:-1.7976931348623157e308", "-", "t:1.7976931348623157e308", "="});
     EXPECT_TRUE(difference.errors.empty());
     EXPECT_EQ(difference.shown(), "-3.59538626972463E308");
 }
@@ -247,7 +247,7 @@ TEST(AllClear, EmptiesTheDisplayAndStartsAfresh)
     expectAll({
         {{"1", "2", ".", "5", "AC"}, ""},
         {{"1", "2", ".", "5", "AC", "3", "."}, "3."},
-        {{"=abc", "AC"}, ""},
+        {{"t:abc", "AC"}, ""},
         {{"5", "/", "0", "=", "AC"}, ""},
         {{"1", "+", "AC", "+"}, "", {{3, notANumber("")}}},
         {{"AC", "="}, "", {{1, notANumber("")}}},
@@ -268,7 +268,7 @@ TEST(DecimalSeparator, ResultsAndReadingFollowItButThePointKeyDoesNot)
     calc::setDecimalSeparator(',');
     expectAll({
         {{"1", "/", "2", "="}, "0,5"},
-        {{"=0,5", "*", "3", "="}, "1,5"},
+        {{"t:0,5", "*", "3", "="}, "1,5"},
         {{"1", ".", "5", "+"}, "1.5", {{3, notANumber("1.5")}}},
     });
     calc::setDecimalSeparator('.');
