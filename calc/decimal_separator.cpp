@@ -32,6 +32,14 @@ void setDecimalSeparator(char newSeparator)
     separator = newSeparator;
 }
 
+char separatorFromSetting(const char *point)
+{
+    // The display holds code-page text: only a single visible ASCII byte means the same there.
+    if (point != nullptr && point[0] > 0x20 && point[0] < 0x7F && point[1] == '\0')
+        return point[0];
+    return '.';
+}
+
 char separatorFromEnvironment()
 {
     // A locale object of its own, so the process locale (and with it printf and the window
@@ -39,11 +47,7 @@ char separatorFromEnvironment()
     locale_t locale = newlocale(LC_NUMERIC_MASK, numericLocaleName(), locale_t(0));
     if (locale == locale_t(0))
         return '.';
-    const char *point = nl_langinfo_l(RADIXCHAR, locale);
-    char found = '.';
-    // The display holds code-page text: only a single visible ASCII byte means the same there.
-    if (point != nullptr && point[0] > 0x20 && point[0] < 0x7F && point[1] == '\0')
-        found = point[0];
+    const char found = separatorFromSetting(nl_langinfo_l(RADIXCHAR, locale));
     freelocale(locale);
     return found;
 }

@@ -11,6 +11,11 @@ void setDecimalSeparator(char separator);
 // settings cannot be read or their decimal point is longer than one byte.
 char separatorFromEnvironment();
 
+// The separator a decimal-point setting stands for: the setting itself when it is one visible
+// ASCII byte, "." otherwise (missing, empty, longer, or a byte that means another character in
+// code-page text).
+char separatorFromSetting(const char *point);
+
 // Takes the separator from the user's settings again; at start and when they change.
 void loadDecimalSeparator();
 

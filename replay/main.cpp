@@ -19,8 +19,7 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--decimal-separator") == 0 && i + 1 < argc) {
             // Taken as the user's setting would be: longer than one byte means ".".
-            const char *setting = argv[++i];
-            calc::setDecimalSeparator(std::strlen(setting) == 1 ? setting[0] : '.');
+            calc::setDecimalSeparator(calc::separatorFromSetting(argv[++i]));
         } else {
             std::cerr << "usage: dentaku-replay [--decimal-separator C]\n"
                          "  C is the decimal separator the number formats write and read\n";

@@ -47,7 +47,10 @@ constexpr std::array<std::pair<std::string_view, calc::Key>, 17> keyNames{{
 
 class BadLine {
 public:
-    explicit BadLine(std::string reason) : reason(std::move(reason)) {}
+    explicit BadLine(std::string reason)
+        : reason(std::move(reason))
+    {
+    }
     std::string reason;
 };
 

@@ -38,10 +38,10 @@ private:
     void step(const std::string &step)
     {
         static const std::vector<std::pair<std::string, Key>> captions{
-            {"1", Key::Digit1}, {"2", Key::Digit2}, {"3", Key::Digit3}, {"4", Key::Digit4},
-            {"5", Key::Digit5}, {"6", Key::Digit6}, {"7", Key::Digit7}, {"8", Key::Digit8},
-            {"9", Key::Digit9}, {"0", Key::Digit0}, {".", Key::Point},  {"+", Key::Plus},
-            {"-", Key::Minus},  {"*", Key::Times},  {"/", Key::Divide}, {"=", Key::Equals},
+            {"1", Key::Digit1},   {"2", Key::Digit2}, {"3", Key::Digit3}, {"4", Key::Digit4},
+            {"5", Key::Digit5},   {"6", Key::Digit6}, {"7", Key::Digit7}, {"8", Key::Digit8},
+            {"9", Key::Digit9},   {"0", Key::Digit0}, {".", Key::Point},  {"+", Key::Plus},
+            {"-", Key::Minus},    {"*", Key::Times},  {"/", Key::Divide}, {"=", Key::Equals},
             {"AC", Key::AllClear}};
         if (step.starts_with("t:")) {
             display.setText(rtl::toAnsi(step.substr(2)));
@@ -137,8 +137,8 @@ TEST(Operators, NotANumberChangesNothing)
         for (const std::string display : {"", "入力ミス", "1,5", " 12x", "%s%n", "1E400"}) {
             // A state with every value set, so that any write shows.
             Calculation before({"t:8", "+", "t:4", "-", "t:2", "*", "t:1", "/", "3", "."});
-            Calculation after({"t:8", "+", "t:4", "-", "t:2", "*", "t:1", "/", "3", ".",
-                               "t:" + display, op});
+            Calculation after(
+                {"t:8", "+", "t:4", "-", "t:2", "*", "t:1", "/", "3", ".", "t:" + display, op});
             const std::string message = display == "1E400" ? overflow : notANumber(display);
             ASSERT_EQ(after.errors, (decltype(after.errors){{11, message}})) << op << display;
             EXPECT_EQ(after.shown(), display);

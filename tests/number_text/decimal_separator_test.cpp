@@ -110,22 +110,17 @@ protected:
         }
     }
 
-    // A locale of this machine that writes "," as its decimal point, if there is one.
-    static std::optional<std::string> commaLocale()
+    // A locale (the build compiles it for the tests) whose decimal point is `point`.
+    static std::optional<std::string> localeWithPoint(const char *name, const std::string &point)
     {
-        for (const char *name :
-             {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8",
-              "es_ES.UTF-8", "it_IT.UTF-8", "ru_RU.UTF-8", "pt_BR.UTF-8", "de_DE", "fr_FR"}) {
-            locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t(0));
-            if (locale == locale_t(0))
-                continue;
-            const bool comma = std::string(nl_langinfo_l(RADIXCHAR, locale)) == ",";
-            freelocale(locale);
-            if (comma)
-                return name;
-        }
-        return std::nullopt;
+        locale_t locale = newlocale(LC_NUMERIC_MASK, name, locale_t(0));
+        if (locale == locale_t(0))
+            return std::nullopt;
+        const bool found = nl_langinfo_l(RADIXCHAR, locale) == point;
+        freelocale(locale);
+        return found ? std::optional<std::string>(name) : std::nullopt;
     }
+    static std::optional<std::string> commaLocale() { return localeWithPoint("de_DE.UTF-8", ","); }
 
 private:
     std::optional<std::string> saved_[3];
@@ -154,6 +149,16 @@ TEST_F(Environment, PointOfAKnownLocale)
     EXPECT_EQ(calc::separatorFromEnvironment(), '.');
 }
 
+TEST_F(Environment, PointWhenTheSettingIsLongerThanOneByte)
+{
+    // Pashto writes U+066B, two bytes in UTF-8.
+    const std::optional<std::string> pashto = localeWithPoint("ps_AF.UTF-8", "\xd9\xab");
+    if (!pashto)
+        GTEST_SKIP() << "the test locale ps_AF.UTF-8 was not compiled (no localedef)";
+    set(pashto->c_str(), nullptr, nullptr);
+    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+}
+
 TEST_F(Environment, LeavesTheProcessLocaleAlone)
 {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
@@ -166,7 +171,7 @@ TEST_F(Environment, FirstNonEmptyVariableWins)
 {
     const std::optional<std::string> comma = commaLocale();
     if (!comma)
-        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+        GTEST_SKIP() << "the test locale de_DE.UTF-8 was not compiled (no localedef)";
     const char *name = comma->c_str();
     set(name, "C.UTF-8", "C.UTF-8");
     EXPECT_EQ(calc::separatorFromEnvironment(), ',');
@@ -189,7 +194,7 @@ TEST_F(Environment, LoadTakesTheSeparatorAgain)
 
     const std::optional<std::string> comma = commaLocale();
     if (!comma)
-        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+        GTEST_SKIP() << "the test locale de_DE.UTF-8 was not compiled (no localedef)";
     set(comma->c_str(), nullptr, nullptr);
     calc::loadDecimalSeparator();
     EXPECT_EQ(calc::decimalSeparator(), ',');
