@@ -1,0 +1,226 @@
+// The dialog keys: Tab order, arrows on the keys, Enter on the focused key, and the keys that
+// do nothing.
+#include "modal_watchdog.h"
+#include "window_test_support.h"
+
+namespace {
+
+QStringList fullCycle()
+{
+    return keysInTabOrder + QStringList{"display"};
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+    ModalWatchdog watchdog_;
+
+    void focusOn(const QString &name)
+    {
+        QWidget *control = controlNamed(*form_, name);
+        QVERIFY2(control, qPrintable(name));
+        control->setFocus(Qt::OtherFocusReason);
+        QTRY_COMPARE(focusName(), name);
+    }
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    }
+
+private slots:
+    void init()
+    {
+        form_ = std::make_unique<TForm1>(nullptr);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup()
+    {
+        form_.reset();
+        QCOMPARE(watchdog_.takeUnexpected(), QStringList());
+    }
+
+    void eighteenTabsComeBackToTheDisplay()
+    {
+        QCOMPARE(focusName(), QStringLiteral("display"));
+        QStringList visited;
+        for (int i = 0; i < 18; ++i) {
+            press(Qt::Key_Tab);
+            visited << focusName();
+        }
+        QCOMPARE(visited, fullCycle());
+    }
+
+    void shiftTabGoesBackwards()
+    {
+        QStringList visited;
+        for (int i = 0; i < 18; ++i) {
+            press(Qt::Key_Tab, Qt::ShiftModifier);
+            visited << focusName();
+        }
+        QStringList expected = fullCycle();
+        std::reverse(expected.begin(), expected.end() - 1);
+        QCOMPARE(visited, expected);
+    }
+
+    void focusMoves_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("to");
+        const int none = Qt::NoModifier;
+        QTest::newRow("Right to the next") << "5" << int(Qt::Key_Right) << none << "6";
+        QTest::newRow("Down to the next") << "6" << int(Qt::Key_Down) << none << "7";
+        QTest::newRow("Left to the previous") << "7" << int(Qt::Key_Left) << none << "6";
+        QTest::newRow("Up to the previous") << "6" << int(Qt::Key_Up) << none << "5";
+        QTest::newRow("Right wraps to the display")
+            << "equals" << int(Qt::Key_Right) << none << "display";
+        QTest::newRow("Up from 1 to the display") << "1" << int(Qt::Key_Up) << none << "display";
+        QTest::newRow("Ctrl+Right still moves")
+            << "5" << int(Qt::Key_Right) << int(Qt::ControlModifier) << "6";
+        QTest::newRow("not with Alt") << "5" << int(Qt::Key_Right) << int(Qt::AltModifier) << "5";
+        QTest::newRow("Alt+Up neither") << "5" << int(Qt::Key_Up) << int(Qt::AltModifier) << "5";
+        QTest::newRow("Ctrl+Tab does not move")
+            << "5" << int(Qt::Key_Tab) << int(Qt::ControlModifier) << "5";
+        QTest::newRow("Alt+Tab does not move")
+            << "display" << int(Qt::Key_Tab) << int(Qt::AltModifier) << "display";
+        QTest::newRow("display keeps Right")
+            << "display" << int(Qt::Key_Right) << none << "display";
+        QTest::newRow("display keeps Down") << "display" << int(Qt::Key_Down) << none << "display";
+        QTest::newRow("display keeps Left") << "display" << int(Qt::Key_Left) << none << "display";
+        QTest::newRow("display keeps Up") << "display" << int(Qt::Key_Up) << none << "display";
+    }
+    void focusMoves()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, to);
+        focusOn(from);
+        press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(focusName(), to);
+        QCOMPARE(form_->Edit1->text(), QString());
+    }
+
+    void displayArrowsMoveTheCaret()
+    {
+        QTest::keyClicks(form_->Edit1, "12");
+        QCOMPARE(form_->Edit1->cursorPosition(), 2);
+        press(Qt::Key_Left);
+        QCOMPARE(form_->Edit1->cursorPosition(), 1);
+        press(Qt::Key_Right);
+        QCOMPARE(form_->Edit1->cursorPosition(), 2);
+    }
+
+    void enterClicksTheFocusedKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void enterClicksTheFocusedKey()
+    {
+        QFETCH(int, key);
+        focusOn("5");
+        press(Qt::Key_Right);
+        press(Qt::Key_Down);
+        QCOMPARE(focusName(), QStringLiteral("7"));
+        press(Qt::Key(key));
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("7"));
+        QCOMPARE(form_->CalculatorState.EntryFlag, 1.0);
+        QCOMPARE(focusName(), QStringLiteral("7"));
+    }
+
+    void focusedKeyIsDrawnAsDefault()
+    {
+        focusOn("5");
+        QVERIFY(form_->Button5->isDefault());
+        press(Qt::Key_Right);
+        QVERIFY(form_->Button6->isDefault());
+        for (TButton *button : form_->findChildren<TButton *>())
+            QCOMPARE(button->isDefault(), button == form_->Button6);
+        focusOn("display");
+        for (TButton *button : form_->findChildren<TButton *>())
+            QVERIFY(!button->isDefault());
+    }
+
+    void keysThatDoNothing_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter in the display") << "display" << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter in the display") << "display" << int(Qt::Key_Enter);
+        QTest::newRow("Escape in the display") << "display" << int(Qt::Key_Escape);
+        QTest::newRow("Escape on a key") << "5" << int(Qt::Key_Escape);
+        QTest::newRow("a digit typed on a key") << "5" << int(Qt::Key_3);
+        QTest::newRow("a letter typed on a key") << "equals" << int(Qt::Key_A);
+        QTest::newRow("+ typed on a key") << "plus" << int(Qt::Key_Plus);
+    }
+    void keysThatDoNothing()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, key);
+        QTest::keyClicks(form_->Edit1, "12");
+        focusOn(where);
+        const calc::CalculatorState before = form_->CalculatorState;
+        press(Qt::Key(key));
+        QTest::qWait(20);
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("12"));
+        QCOMPARE(stateValues(form_->CalculatorState), stateValues(before));
+        QCOMPARE(focusName(), where);
+        QVERIFY(form_->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    void enteringTheDisplaySelectsItsText()
+    {
+        QTest::keyClicks(form_->Edit1, "123");
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("123"));
+        focusOn("1");
+        press(Qt::Key_Left);
+        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("123"));
+    }
+
+    void clickingTheDisplayPlacesTheCaret()
+    {
+        QTest::keyClicks(form_->Edit1, "123");
+        focusOn("1");
+        QTest::mouseClick(form_->Edit1, Qt::LeftButton, {}, QPoint(2, 10));
+        QCOMPARE(focusName(), QStringLiteral("display"));
+        QCOMPARE(form_->Edit1->selectedText(), QString());
+    }
+
+    void calculationByKeyboardOnly()
+    {
+        // From the display: "1" is next in tab order, "2" right of it in the order, and so on.
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return); // 1
+        press(Qt::Key_Right);
+        press(Qt::Key_Return); // 2
+        for (int i = 0; i < 9; ++i)
+            press(Qt::Key_Right);
+        QCOMPARE(focusName(), QStringLiteral("plus"));
+        press(Qt::Key_Enter);
+        for (int i = 0; i < 8; ++i)
+            press(Qt::Key_Left);
+        QCOMPARE(focusName(), QStringLiteral("3"));
+        press(Qt::Key_Return);
+        for (int i = 0; i < 3; ++i)
+            press(Qt::Key_Left);
+        QCOMPARE(focusName(), QStringLiteral("display"));
+        // The display keeps the arrows; Shift+Tab wraps round to "=".
+        press(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(focusName(), QStringLiteral("equals"));
+        press(Qt::Key_Return);
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("15"));
+    }
+};
+
+DENTAKU_UI_TEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

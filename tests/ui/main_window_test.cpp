@@ -1,0 +1,181 @@
+// The window as the stored layout makes it: controls, places, captions, font, colour, icon.
+#include "modal_watchdog.h"
+#include "window_test_support.h"
+
+#include <QFontInfo>
+#include <QPalette>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using Field = std::function<QWidget *(TForm1 &)>;
+#define FIELD(name)                                                                                \
+    {                                                                                              \
+#name, [](TForm1 & f) -> QWidget * { return f.name; }                                      \
+    }
+const std::map<QString, Field> fields = {
+    FIELD(Edit1),    FIELD(Button1),  FIELD(Button2),  FIELD(Button3),  FIELD(Button4),
+    FIELD(Button5),  FIELD(Button6),  FIELD(Button7),  FIELD(Button8),  FIELD(Button9),
+    FIELD(Button10), FIELD(Button11), FIELD(Button12), FIELD(Button13), FIELD(Button14),
+    FIELD(Button15), FIELD(Button16), FIELD(Button17),
+};
+#undef FIELD
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+    ModalWatchdog watchdog_;
+
+private slots:
+    void init()
+    {
+        form_ = std::make_unique<TForm1>(nullptr);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup()
+    {
+        form_.reset();
+        QCOMPARE(watchdog_.takeUnexpected(), QStringList());
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<int>("creationIndex");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QRect>("bounds");
+        QTest::addColumn<int>("tabOrder");
+        int i = 0;
+        auto row = [&](const char *name, const char *cls, const char *caption, const char *access,
+                       int left, int top, int width, int height, int tab) {
+            QTest::newRow(name) << i++ << cls << caption << access
+                                << QRect(left, top, width, height) << tab;
+        };
+        row("Edit1", "TEdit", "", "display", 200, 144, 121, 20, 0);
+        row("Button1", "TButton", "1", "1", 256, 232, 75, 25, 1);
+        row("Button2", "TButton", "2", "2", 176, 232, 75, 25, 2);
+        row("Button3", "TButton", "3", "3", 96, 232, 75, 25, 3);
+        row("Button4", "TButton", "4", "4", 256, 200, 75, 25, 4);
+        row("Button5", "TButton", "5", "5", 176, 200, 75, 25, 5);
+        row("Button6", "TButton", "6", "6", 96, 200, 75, 25, 6);
+        row("Button7", "TButton", "7", "7", 256, 168, 75, 25, 7);
+        row("Button8", "TButton", "8", "8", 176, 168, 75, 25, 8);
+        row("Button9", "TButton", "9", "9", 96, 168, 75, 25, 9);
+        row("Button10", "TButton", "0", "0", 96, 264, 75, 25, 10);
+        row("Button11", "TButton", "+", "plus", 336, 168, 75, 17, 11);
+        row("Button13", "TButton", "-", "minus", 336, 200, 75, 25, 12);
+        row("Button14", "TButton", "*", "times", 336, 232, 75, 25, 13);
+        row("Button15", "TButton", "/", "divide", 336, 264, 75, 25, 14);
+        row("Button16", "TButton", "AC", "all clear", 176, 264, 75, 25, 15);
+        row("Button17", "TButton", ".", "point", 256, 264, 75, 25, 16);
+        row("Button12", "TButton", "=", "equals", 248, 312, 75, 25, 17);
+    }
+    void controls()
+    {
+        QFETCH(int, creationIndex);
+        QFETCH(QString, className);
+        QFETCH(QString, caption);
+        QFETCH(QString, accessibleName);
+        QFETCH(QRect, bounds);
+        QFETCH(int, tabOrder);
+        const QString name = QTest::currentDataTag();
+
+        QWidget *control = fields.at(name)(*form_);
+        QVERIFY(control);
+        QCOMPARE(control->objectName(), name);
+        QCOMPARE(controlNamed(*form_, accessibleName), control);
+        QCOMPARE(form_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).at(creationIndex),
+                 control);
+        QCOMPARE(control->geometry(), bounds);
+        QCOMPARE(control->font(), form_->font());
+        if (className == "TEdit") {
+            auto *edit = dynamic_cast<TEdit *>(control);
+            QVERIFY(edit);
+            QCOMPARE(edit->text(), caption);
+            QCOMPARE(edit->maxLength(), QLineEdit().maxLength());
+        } else {
+            auto *button = dynamic_cast<TButton *>(control);
+            QVERIFY(button);
+            QCOMPARE(button->text(), caption);
+            QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
+            QVERIFY(button->toolTip().isEmpty());
+        }
+        // Its place in the focus chain that starts at the display.
+        int position = 0;
+        for (QWidget *w = form_->Edit1; w != control; w = w->nextInFocusChain()) {
+            if (w->parentWidget() == form_.get() && (w->focusPolicy() & Qt::TabFocus))
+                ++position;
+            QVERIFY2(position <= 17, "left the window's controls");
+        }
+        QCOMPARE(position, tabOrder);
+    }
+
+    void window()
+    {
+        QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form_->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(form_->frameGeometry(), QRect(206, 174, 696, 480));
+        const Qt::WindowFlags flags = form_->windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QCOMPARE(form_->windowState(), Qt::WindowNoState);
+        QCOMPARE(form_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 18);
+        QVERIFY(form_->autoFillBackground());
+        QCOMPARE(form_->palette().color(QPalette::Window), QPalette().color(QPalette::Button));
+        QCOMPARE(form_->palette().color(QPalette::WindowText),
+                 QPalette().color(QPalette::WindowText));
+    }
+
+    void font()
+    {
+        const QFont font = form_->font();
+        QCOMPARE(font.family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        QCOMPARE(font.pixelSize(), 12);
+        QVERIFY(!font.bold() && !font.italic() && !font.underline() && !font.strikeOut());
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
+    }
+
+    void icon()
+    {
+        const QIcon icon = form_->windowIcon();
+        QVERIFY(!icon.isNull());
+        QCOMPARE(icon.cacheKey(), QApplication::windowIcon().cacheKey());
+        const QImage image = QImage(":/MAINICON");
+        QCOMPARE(image.size(), QSize(32, 32));
+        // Sixteen colours at most, transparency aside.
+        QVERIFY(image.colorCount() > 0 && image.colorCount() <= 16);
+    }
+
+    void startsEmptyWithFocusOnDisplay()
+    {
+        QCOMPARE(form_->Edit1->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+        QCOMPARE(stateValues(form_->CalculatorState), (std::array<double, 8>{}));
+    }
+
+    void enlargingMovesNothing()
+    {
+        std::vector<QRect> before;
+        for (QWidget *w : form_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            before.push_back(w->geometry());
+        form_->resize(form_->size() + QSize(300, 200));
+        QTRY_COMPARE(form_->frameGeometry().size(), QSize(996, 680));
+        form_->showMaximized();
+        QTRY_VERIFY(form_->isMaximized());
+        std::vector<QRect> after;
+        for (QWidget *w : form_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            after.push_back(w->geometry());
+        QCOMPARE(after, before);
+    }
+};
+
+DENTAKU_UI_TEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

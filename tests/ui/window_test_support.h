@@ -1,0 +1,52 @@
+#pragma once
+
+#include "forms/TApplication.h"
+#include "rtl/extended.h"
+#include "ui/Unit1.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QString>
+#include <QtTest>
+
+#include <array>
+
+// Every UI test program runs in the same world: the offscreen platform, the C locale, no show
+// command. Call before the application object exists.
+void pinTestWorld();
+
+// The control of `form` with the accessible name `name`, or null.
+QWidget *controlNamed(const QWidget &form, const QString &name);
+
+// The accessible name of the widget with the focus, or "(none)".
+QString focusName();
+
+// What an error box showed, copied while it was open.
+struct ErrorBoxSnapshot {
+    bool seen = false;
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    Qt::WindowModality modality = Qt::NonModal;
+    Qt::TextFormat textFormat = Qt::AutoText;
+};
+ErrorBoxSnapshot snapshotOf(const QMessageBox &box);
+
+// The eight values of the calculator state, in their declared order.
+std::array<double, 8> stateValues(const calc::CalculatorState &state);
+
+// The key names in tab order after the display.
+inline const QStringList keysInTabOrder = {
+    "1", "2",    "3",     "4",     "5",      "6",         "7",     "8",     "9",
+    "0", "plus", "minus", "times", "divide", "all clear", "point", "equals"};
+
+#define DENTAKU_UI_TEST_MAIN(TestClass)                                                            \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        pinTestWorld();                                                                            \
+        rtl::resetFloatingPointUnit();                                                             \
+        TApplication application(argc, argv);                                                      \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
