@@ -1,0 +1,65 @@
+#include "calc/number_text.h"
+#include "mismatch_log.h"
+#include "random_source.h"
+#include "reference_formats.h"
+#include "sweep.h"
+#include "value_samples.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+
+namespace crosscheck {
+
+namespace {
+
+std::string valueText(long double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.21Lg", value);
+    return bitsText(static_cast<double>(value)) + " (" + text + ")";
+}
+
+// Says when the text is what an 18-digit rounding one unit off would give, a scaling in
+// extended precision instead of an exact conversion.
+std::string lastDigitNote(long double value, const std::string &got, char separator)
+{
+    if (!std::isfinite(value) || value == 0)
+        return "";
+    const EighteenDigits exact = roundToEighteenDigits(std::fabs(value));
+    for (const int units : {-1, 1}) {
+        const EighteenDigits off = shiftLastDigit(exact, units);
+        if (generalFromDigits(std::signbit(value), off, separator) == got)
+            return "the 18th digit one unit off: 0." + off.digits + "E" +
+                   std::to_string(off.exponent);
+    }
+    return "";
+}
+
+} // namespace
+
+TEST(FormatGeneralCrosscheck, DoublesNearRoundingAndNotationBoundaries)
+{
+    const std::uint64_t seed = announceSeed(sweepSeed());
+    const long perFamily = 100000 * sweepScale();
+    MismatchLog log("formatGeneral");
+    SeparatorScope separators;
+    const auto &families = doubleFamilies();
+    for (std::size_t f = 0; f < families.size(); ++f) {
+        RandomSource random(seed, 100 + f);
+        for (long i = 0; i < perFamily; ++i) {
+            const double value = families[f].draw(random);
+            const char separator = separators.select(i);
+            const std::string expected = referenceGeneral(value, separator);
+            const std::string got = calc::formatGeneral(value);
+            log.countChecked();
+            if (got != expected)
+                log.add(families[f].name, valueText(value), quoted(expected), quoted(got),
+                        lastDigitNote(value, got, separator));
+        }
+    }
+    EXPECT_EQ(log.count(), 0) << "seed " << seed << "\n" << log.report();
+}
+
+} // namespace crosscheck

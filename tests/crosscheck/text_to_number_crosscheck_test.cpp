@@ -1,0 +1,120 @@
+#include "calc/number_text.h"
+#include "mismatch_log.h"
+#include "random_source.h"
+#include "reference_reader.h"
+#include "rtl/exceptions.h"
+#include "sweep.h"
+#include "text_samples.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fpu_control.h>
+#include <xmmintrin.h>
+
+namespace crosscheck {
+
+namespace {
+
+struct Outcome {
+    ReadOutcome kind = ReadOutcome::notANumber;
+    double value = 0;
+    std::string problem; // a wrong message or an unexpected exception
+};
+
+Outcome read(const std::string &text)
+{
+    Outcome outcome;
+    try {
+        outcome.value = calc::textToNumber(text);
+        outcome.kind = ReadOutcome::number;
+    } catch (const rtl::EConvertError &error) {
+        // The message names the text as it was read, spaces and all.
+        const std::string pattern = rtl::messages::invalidFloat;
+        if (error.Message() != "'" + text + pattern.substr(3))
+            outcome.problem = "message " + quoted(error.Message());
+    } catch (const rtl::EOverflow &) {
+        outcome.kind = ReadOutcome::overflow;
+    } catch (const std::exception &error) {
+        outcome.problem = std::string("unexpected exception: ") + error.what();
+    }
+    return outcome;
+}
+
+std::string describe(const Outcome &outcome)
+{
+    if (!outcome.problem.empty())
+        return outcome.problem;
+    ReadResult result{outcome.kind, outcome.value};
+    std::string text = crosscheck::describe(result);
+    if (outcome.kind == ReadOutcome::number)
+        text += " " + bitsText(outcome.value);
+    return text;
+}
+
+bool agrees(const ReadResult &expected, const Outcome &got)
+{
+    if (!got.problem.empty())
+        return false;
+    if (expected.outcome == ReadOutcome::overflowOrNotANumber)
+        return got.kind != ReadOutcome::number;
+    if (expected.outcome != got.kind)
+        return false;
+    // Bit for bit: a negative zero stays negative.
+    return got.kind != ReadOutcome::number ||
+           std::memcmp(&expected.value, &got.value, sizeof(double)) == 0;
+}
+
+std::string expectedText(const ReadResult &expected)
+{
+    std::string text = describe(expected);
+    if (expected.outcome == ReadOutcome::number)
+        text += " " + bitsText(expected.value);
+    return text;
+}
+
+struct FloatingPointSettings {
+    fpu_control_t x87 = 0;
+    unsigned sse = 0;
+    static FloatingPointSettings current()
+    {
+        FloatingPointSettings settings;
+        _FPU_GETCW(settings.x87);
+        settings.sse = _mm_getcsr() & ~0x3Fu; // without the sticky flags
+        return settings;
+    }
+    bool operator==(const FloatingPointSettings &) const = default;
+};
+
+} // namespace
+
+TEST(TextToNumberCrosscheck, TextsNearHalfwayPointsAndLimits)
+{
+    const std::uint64_t seed = announceSeed(sweepSeed());
+    const long perFamily = 40000 * sweepScale();
+    MismatchLog log("textToNumber");
+    SeparatorScope separators;
+    long settingsChanged = 0;
+    const FloatingPointSettings before = FloatingPointSettings::current();
+    const auto &families = textFamilies();
+    for (std::size_t f = 0; f < families.size(); ++f) {
+        RandomSource random(seed, 300 + f);
+        for (long i = 0; i < perFamily; ++i) {
+            const char separator = separators.select(i);
+            const std::string text = families[f].draw(random, separator);
+            const ReadResult expected = referenceRead(text, separator);
+            const Outcome got = read(text);
+            log.countChecked();
+            if (!agrees(expected, got))
+                log.add(families[f].name,
+                        quoted(text) + (separator == '.' ? "" : " with separator \",\""),
+                        expectedText(expected), describe(got));
+            if (!(FloatingPointSettings::current() == before))
+                ++settingsChanged;
+        }
+    }
+    EXPECT_EQ(log.count(), 0) << "seed " << seed << "\n" << log.report();
+    EXPECT_EQ(settingsChanged, 0) << "textToNumber left the floating-point control words changed";
+}
+
+} // namespace crosscheck
