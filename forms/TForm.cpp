@@ -127,10 +127,16 @@ void TForm::ReadLayout(const QString &resourceName, const FormBindings &bindings
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (size_t i = 1; i < tabOrder.size(); ++i)
         QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    if (!tabOrder.empty())
+        firstInTabOrder_ = tabOrder.front().second;
 }
 
 bool TForm::event(QEvent *event)
 {
+    // The focus chain is a ring that starts at the first control created; the first focus
+    // goes to the first control in tab order instead.
+    if (event->type() == QEvent::WindowActivate && !focusWidget() && firstInTabOrder_)
+        firstInTabOrder_->setFocus(Qt::ActiveWindowFocusReason);
     bool handled = QWidget::event(event);
     switch (event->type()) {
     case QEvent::Show:

@@ -25,6 +25,7 @@ protected:
 private:
     void fitFrameToOuterSize();
 
+    QWidget *firstInTabOrder_ = nullptr;
     QSize outerSize_;
     bool frameFitted_ = false;
 };

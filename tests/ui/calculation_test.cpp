@@ -1,0 +1,123 @@
+// Whole calculations through the real window: keys clicked with the mouse, text typed into the
+// display, and what "AC" clears.
+#include "modal_watchdog.h"
+#include "window_test_support.h"
+
+class CalculationTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TForm1> form_;
+    ModalWatchdog watchdog_;
+
+    // Each step is a key's accessible name, or "type:" and text typed at the end of the display
+    // after a click into it.
+    void perform(const QStringList &steps)
+    {
+        for (const QString &step : steps) {
+            if (step.startsWith("type:")) {
+                QTest::mouseClick(form_->Edit1, Qt::LeftButton);
+                QTest::keyClick(form_->Edit1, Qt::Key_End);
+                QTest::keyClicks(form_->Edit1, step.mid(5));
+                continue;
+            }
+            QWidget *key = controlNamed(*form_, step);
+            QVERIFY2(key, qPrintable("no key " + step));
+            QTest::mouseClick(key, Qt::LeftButton);
+        }
+    }
+
+private slots:
+    void init()
+    {
+        form_ = std::make_unique<TForm1>(nullptr);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+    void cleanup()
+    {
+        form_.reset();
+        QCOMPARE(watchdog_.takeUnexpected(), QStringList());
+    }
+
+    void calculations_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("12 + 3") << QStringList{"1", "2", "plus", "3", "equals"} << "15";
+        QTest::newRow("1 / 3") << QStringList{"1", "divide", "3", "equals"} << "0.333333333333333";
+        QTest::newRow("2 / 3") << QStringList{"2", "divide", "3", "equals"} << "0.666666666666667";
+        QTest::newRow("subtraction pattern")
+            << QStringList{"1", "minus", "0", "point", "1", "2",     "1",
+                           "2", "1",     "2", "1",     "2", "equals"}
+            << "0.8787879";
+        QTest::newRow("0.1 + 0.2")
+            << QStringList{"0", "point", "1", "plus", "0", "point", "2", "equals"} << "0.3";
+        QTest::newRow("6 + - 2") << QStringList{"6", "plus", "minus", "2", "equals"} << "4";
+        QTest::newRow("8 / 9 / 3")
+            << QStringList{"8", "divide", "9", "divide", "3", "equals"} << "3";
+        QTest::newRow("divide by zero") << QStringList{"5", "divide", "0", "equals"} << "入力ミス";
+        QTest::newRow("digit after =") << QStringList{"1", "plus", "2", "equals", "4"} << "34";
+        QTest::newRow("typed operands")
+            << QStringList{"type:1e-300", "divide", "all clear", "type:1e300", "equals"} << "0";
+        QTest::newRow("typed then digit") << QStringList{"1", "type:.5", "7"} << "1.57";
+    }
+    void calculations()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, display);
+        perform(steps);
+        QCOMPARE(form_->Edit1->text(), display);
+    }
+
+    void typingIntoTheDisplayChangesNoValue()
+    {
+        perform({"type:12"});
+        QCOMPARE(stateValues(form_->CalculatorState), (std::array<double, 8>{}));
+        perform({"plus"});
+        QCOMPARE(form_->CalculatorState.SumRegister, 12.0);
+        QCOMPARE(form_->CalculatorState.OperatorCode, 1.0);
+    }
+
+    void allClearWhileTyping()
+    {
+        perform({"1", "2", "point", "5"});
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("12.5"));
+        QCOMPARE(form_->CalculatorState.EntryFlag, 1.0);
+        QCOMPARE(form_->CalculatorState.PointFlag, 1.0);
+        perform({"all clear"});
+        QCOMPARE(form_->Edit1->text(), QString());
+        QCOMPARE(form_->CalculatorState.EntryFlag, 0.0);
+        QCOMPARE(form_->CalculatorState.PointFlag, 0.0);
+        perform({"7", "point"});
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("7."));
+    }
+
+    void allClearAfterAnOperator()
+    {
+        perform({"9", "times"});
+        QCOMPARE(form_->CalculatorState.OperatorCode, 3.0);
+        perform({"all clear"});
+        QCOMPARE(form_->CalculatorState.OperatorCode, 0.0);
+    }
+
+    void allClearOnTextThatIsNoNumber_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("typed") << QStringList{"type:abc"};
+        QTest::newRow("input mistake") << QStringList{"5", "divide", "0", "equals"};
+    }
+    void allClearOnTextThatIsNoNumber()
+    {
+        QFETCH(QStringList, steps);
+        perform(steps);
+        perform({"all clear"});
+        QCOMPARE(form_->Edit1->text(), QString());
+        const auto once = stateValues(form_->CalculatorState);
+        perform({"all clear"});
+        QCOMPARE(form_->Edit1->text(), QString());
+        QCOMPARE(stateValues(form_->CalculatorState), once);
+    }
+};
+
+DENTAKU_UI_TEST_MAIN(CalculationTest)
+#include "calculation_test.moc"
