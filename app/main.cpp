@@ -2,11 +2,14 @@
 #include "rtl/extended.h"
 #include "ui/Unit1.h"
 
-// The command line is not read; the exit code is always 0, also after errors were shown.
+// The exit code is always 0, also after errors were shown.
 int main(int argc, char *argv[])
 {
     rtl::resetFloatingPointUnit();
-    TApplication application(argc, argv);
+    // The command line is not read, not even the toolkit's own options: only the program's
+    // name is passed on.
+    int argumentCount = argc > 0 ? 1 : 0;
+    TApplication application(argumentCount, argv);
     try {
         Application->Initialize();
         Application->CreateForm(Form1);

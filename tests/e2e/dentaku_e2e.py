@@ -177,6 +177,14 @@ def close_through_window_manager(session, process, window):
     check(code == 0, f"exit code {code}, expected 0; stderr: {process.stderr.read()}")
 
 
+def window_under(session, window, position):
+    """The top-level window (as the window manager frames it) under a point of `window`."""
+    x, y = position
+    session.run("xdotool", "mousemove", "--window", str(window), str(x), str(y))
+    out = session.run("xdotool", "getmouselocation", "--shell")
+    return re.search(r"WINDOW=(\d+)", out).group(1)
+
+
 def click(session, window, position):
     x, y = position
     session.run("xdotool", "mousemove", "--window", str(window), str(x), str(y),
@@ -198,15 +206,18 @@ def calculation(session, program, screenshot):
     check(prop(session, window, "_NET_WM_ICON_NAME").strip().endswith('= "dentaku"'),
           "the icon name is not the application title")
 
-    time.sleep(0.3)  # let the first paint land before the picture is taken
-    shot = subprocess.run(
-        ["xwd", "-id", str(window), "-silent"], env=session.env, capture_output=True,
-        timeout=20).stdout
-    width, height, pixels = read_xwd(shot)
+    # The first paint may land a little after the window is mapped.
+    def painted():
+        shot = subprocess.run(["xwd", "-id", str(window), "-silent"], env=session.env,
+                              capture_output=True, timeout=20).stdout
+        picture = read_xwd(shot)
+        return picture if len(set(picture[2])) >= 3 else None
+    width, height, pixels = wait_for("a window that is not blank", painted, timeout=5)
     write_png(screenshot, width, height, pixels)
-    check(len(set(pixels)) >= 3, "the window looks blank")
 
-    # An error first: "+" on the empty display; the box is captioned with the title.
+    # An error first: "+" on the empty display; the box is captioned with the title. It opens
+    # over the keys, so the next click waits until its frame has gone from under the pointer.
+    main_frame = window_under(session, window, KEYS["1"])
     click(session, window, KEYS["+"])
     box = wait_for("the error box", lambda: session.windows_named("dentaku"))[0]
     session.run("xdotool", "windowactivate", "--sync", str(box))
@@ -214,7 +225,8 @@ def calculation(session, program, screenshot):
     wait_for("the error box to close", lambda: not session.windows_named("dentaku"))
     wait_for("the main window to be active again", lambda: session.run(
         "xdotool", "getactivewindow", check=False).strip() == str(window))
-    time.sleep(0.2)  # the window takes input again once the box's own loop has returned
+    wait_for("the box's frame to go", lambda: window_under(session, window,
+                                                           KEYS["1"]) == main_frame)
 
     for key in ["1", "2", "+", "3", "="]:
         click(session, window, KEYS[key])
