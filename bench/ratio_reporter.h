@@ -1,0 +1,28 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+// The console report, followed by one "ratio" line per pair of benchmarks: the time per call of
+// ours over that of the C library, both measured in this run. With repetitions each side takes
+// its fastest repetition, the one least disturbed by other work on the machine.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    using Pair = std::pair<std::string, std::string>; // ours, the C library's
+    explicit RatioReporter(std::vector<Pair> pairs);
+
+    void ReportRuns(const std::vector<Run> &runs) override;
+    void Finalize() override;
+
+private:
+    std::vector<Pair> pairs_;
+    std::map<std::string, double> fastest_;
+};
+
+} // namespace bench
