@@ -1,0 +1,24 @@
+#pragma once
+
+#include "forms/TApplication.h"
+#include "rtl/extended.h"
+
+// The entry function's steps with `MainForm` as the main window's class: start-up, the main
+// window, the event loop, and the error box for an error raised outside any event, such as a
+// layout that cannot be read. Returns the exit code, always 0.
+template <class MainForm> int runProgram(int argc, char *argv[], MainForm *&reference)
+{
+    rtl::resetFloatingPointUnit();
+    // The command line is not read, not even the toolkit's own options: only the program's
+    // name is passed on.
+    int argumentCount = argc > 0 ? 1 : 0;
+    TApplication application(argumentCount, argv);
+    try {
+        Application->Initialize();
+        Application->CreateForm(reference);
+        Application->Run();
+    } catch (const rtl::Exception &error) {
+        Application->ShowException(error);
+    }
+    return 0;
+}
