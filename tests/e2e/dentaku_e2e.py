@@ -126,20 +126,22 @@ def outer_geometry(session, window):
 
 
 def read_xwd(data):
-    """Width, height and the distinct pixel values of a 24/32-bit XWD image."""
+    """Width, height and RGB pixels of a true-colour XWD image."""
     header = struct.unpack(">25I", data[:100])
     header_size, width, height = header[0], header[4], header[5]
-    bits_per_pixel, bytes_per_line, ncolors = header[11], header[12], header[19]
-    check(bits_per_pixel == 32, f"unexpected XWD depth {bits_per_pixel}")
+    byte_order, bits_per_pixel, bytes_per_line = header[7], header[11], header[12]
+    masks, ncolors = header[14:17], header[19]
+    check(bits_per_pixel in (24, 32), f"unexpected XWD pixel size {bits_per_pixel}")
+    size = bits_per_pixel // 8
+    order = "little" if byte_order == 0 else "big"
+    shifts = [(m & -m).bit_length() - 1 for m in masks]
     start = header_size + ncolors * 12
-    rows = [data[start + y * bytes_per_line:start + y * bytes_per_line + width * 4]
-            for y in range(height)]
-    byte_order = header[7]  # 0: least significant byte first
     pixels = []
-    for row in rows:
-        for i in range(0, len(row), 4):
-            b0, b1, b2, _ = row[i:i + 4]
-            pixels.append((b2, b1, b0) if byte_order == 0 else (b1, b2, row[i + 3]))
+    for y in range(height):
+        row = data[start + y * bytes_per_line:start + y * bytes_per_line + width * size]
+        for i in range(0, len(row), size):
+            value = int.from_bytes(row[i:i + size], order)
+            pixels.append(tuple((value & m) >> s for m, s in zip(masks, shifts)))
     return width, height, pixels
 
 
