@@ -13,6 +13,9 @@ void showErrorBox(const QString &caption, const QString &text, QWidget *owner)
     // The message may quote what the user typed; never let it be taken for markup.
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // A message box has a title and a close box, nothing to minimise or maximise.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
     box.exec();
     if (active) {
         active->activateWindow();

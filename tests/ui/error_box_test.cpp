@@ -50,6 +50,8 @@ class ErrorBoxTest : public QObject {
         QCOMPARE(seen.buttons, QStringList{"OK"});
         QCOMPARE(seen.modality, Qt::ApplicationModal);
         QCOMPARE(seen.textFormat, Qt::PlainText);
+        QVERIFY(!(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(seen.flags & Qt::WindowCloseButtonHint);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
         QTRY_COMPARE(QApplication::activeWindow(), form_.get());
     }

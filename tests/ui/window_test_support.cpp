@@ -44,6 +44,7 @@ ErrorBoxSnapshot snapshotOf(const QMessageBox &box)
         snapshot.buttons << button->text();
     snapshot.modality = box.windowModality();
     snapshot.textFormat = box.textFormat();
+    snapshot.flags = box.windowFlags();
     return snapshot;
 }
 

@@ -30,6 +30,7 @@ struct ErrorBoxSnapshot {
     QStringList buttons;
     Qt::WindowModality modality = Qt::NonModal;
     Qt::TextFormat textFormat = Qt::AutoText;
+    Qt::WindowFlags flags;
 };
 ErrorBoxSnapshot snapshotOf(const QMessageBox &box);
 
