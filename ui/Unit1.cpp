@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include "calc/keys.h"
 #include "edit_display.h"
 
 TForm1 *Form1 = nullptr;
@@ -52,104 +51,93 @@ FormBindings TForm1::Bindings()
     return b;
 }
 
-void TForm1::Button1Click(TObject *)
+void TForm1::Press(calc::Key key)
 {
     EditDisplay display(*Edit1);
-    calc::digitKey(1, display, CalculatorState);
+    calc::pressKey(key, display, CalculatorState);
+}
+
+void TForm1::Button1Click(TObject *)
+{
+    Press(calc::Key::Digit1);
 }
 
 void TForm1::Button2Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::digitKey(2, display, CalculatorState);
+    Press(calc::Key::Digit2);
 }
 
 void TForm1::Button3Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::digitKey(3, display, CalculatorState);
+    Press(calc::Key::Digit3);
 }
 
 void TForm1::Button4Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::digitKey(4, display, CalculatorState);
+    Press(calc::Key::Digit4);
 }
 
 void TForm1::Button5Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::digitKey(5, display, CalculatorState);
+    Press(calc::Key::Digit5);
 }
 
 void TForm1::Button6Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::digitKey(6, display, CalculatorState);
+    Press(calc::Key::Digit6);
 }
 
 void TForm1::Button7Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::digitKey(7, display, CalculatorState);
+    Press(calc::Key::Digit7);
 }
 
 void TForm1::Button8Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::digitKey(8, display, CalculatorState);
+    Press(calc::Key::Digit8);
 }
 
 void TForm1::Button9Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::digitKey(9, display, CalculatorState);
+    Press(calc::Key::Digit9);
 }
 
 void TForm1::Button10Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::zeroKey(display, CalculatorState);
+    Press(calc::Key::Digit0);
 }
 
 void TForm1::Button11Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::plusKey(display, CalculatorState);
+    Press(calc::Key::Plus);
 }
 
 void TForm1::Button12Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::equalsKey(display, CalculatorState);
+    Press(calc::Key::Equals);
 }
 
 void TForm1::Button13Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::minusKey(display, CalculatorState);
+    Press(calc::Key::Minus);
 }
 
 void TForm1::Button14Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::timesKey(display, CalculatorState);
+    Press(calc::Key::Times);
 }
 
 void TForm1::Button15Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::divideKey(display, CalculatorState);
+    Press(calc::Key::Divide);
 }
 
 void TForm1::Button16Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::allClearKey(display, CalculatorState);
+    Press(calc::Key::AllClear);
 }
 
 void TForm1::Button17Click(TObject *)
 {
-    EditDisplay display(*Edit1);
-    calc::pointKey(display, CalculatorState);
+    Press(calc::Key::Point);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/calculator_state.h"
+#include "calc/keys.h"
 #include "forms/TButton.h"
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
@@ -51,6 +52,8 @@ public:
 
 private:
     FormBindings Bindings();
+    // Runs a key on the display and the state; errors go on to the application's error path.
+    void Press(calc::Key key);
 };
 
 extern TForm1 *Form1;
