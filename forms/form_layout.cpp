@@ -34,12 +34,19 @@ public:
         return *found;
     }
 
-    QString text(const QJsonObject &object, const QString &key, const QString &path) const
+    // `what` is the type as the error names it.
+    QJsonValue typedValue(const QJsonObject &object, const QString &key, const QString &path,
+                          bool (QJsonValue::*is)() const, const char *what) const
     {
         QJsonValue v = value(object, key, path);
-        if (!v.isString())
-            fail(path + key + " is not a text");
-        return v.toString();
+        if (!(v.*is)())
+            fail(path + key + " is not " + what);
+        return v;
+    }
+
+    QString text(const QJsonObject &object, const QString &key, const QString &path) const
+    {
+        return typedValue(object, key, path, &QJsonValue::isString, "a text").toString();
     }
 
     QString optionalText(const QJsonObject &object, const QString &key, const QString &path) const
@@ -58,18 +65,12 @@ public:
 
     QJsonObject object(const QJsonObject &parent, const QString &key, const QString &path) const
     {
-        QJsonValue v = value(parent, key, path);
-        if (!v.isObject())
-            fail(path + key + " is not an object");
-        return v.toObject();
+        return typedValue(parent, key, path, &QJsonValue::isObject, "an object").toObject();
     }
 
     QJsonArray array(const QJsonObject &parent, const QString &key, const QString &path) const
     {
-        QJsonValue v = value(parent, key, path);
-        if (!v.isArray())
-            fail(path + key + " is not a list");
-        return v.toArray();
+        return typedValue(parent, key, path, &QJsonValue::isArray, "a list").toArray();
     }
 
     QRect bounds(const QJsonObject &object, const QString &path) const

@@ -1,4 +1,5 @@
 #include "calc/number_text.h"
+#include "format_cases.h"
 #include "raw_values.h"
 
 #include <gtest/gtest.h>
@@ -7,21 +8,9 @@
 
 namespace {
 
-struct Case {
-    const char *name;
-    rtl::Extended value;
-    const char *text;
-};
-
-void expectTexts(std::initializer_list<Case> cases)
-{
-    for (const Case &c : cases)
-        EXPECT_EQ(calc::formatGeneral(c.value), c.text) << c.name;
-}
-
 TEST(GeneralFormat, Zero)
 {
-    expectTexts({
+    expectTexts<calc::formatGeneral>({
         {"0", 0.0, "0"},
         {"-0", -0.0, "0"},
     });
@@ -29,7 +18,7 @@ TEST(GeneralFormat, Zero)
 
 TEST(GeneralFormat, Fixed)
 {
-    expectTexts({
+    expectTexts<calc::formatGeneral>({
         {"15", 15, "15"},
         {"100", 100, "100"},
         {"-0.5", -0.5, "-0.5"},
@@ -47,7 +36,7 @@ TEST(GeneralFormat, Fixed)
 
 TEST(GeneralFormat, FifteenDigitsOfTheEighteenDigitString)
 {
-    expectTexts({
+    expectTexts<calc::formatGeneral>({
         // Exactly 1.00000000000014499512...: the 18 digits end in 500, which rounds up.
         {"nearest 1.000000000000145", 1.000000000000145, "1.00000000000015"},
         {"nearest 1.000000000000144", 1.000000000000144, "1.00000000000014"},
@@ -58,7 +47,7 @@ TEST(GeneralFormat, FifteenDigitsOfTheEighteenDigitString)
 
 TEST(GeneralFormat, NotationChosenOnTheRoundedValue)
 {
-    expectTexts({
+    expectTexts<calc::formatGeneral>({
         {"1e15", 1e15, "1E15"},
         {"999999999999999.5", 999999999999999.5, "1E15"},
         {"999999999999999.4", 999999999999999.4, "999999999999999"},
@@ -77,7 +66,7 @@ TEST(GeneralFormat, NotationChosenOnTheRoundedValue)
 
 TEST(GeneralFormat, ExtremeDoubles)
 {
-    expectTexts({
+    expectTexts<calc::formatGeneral>({
         {"nearest 1e300", 1e300, "1E300"},
         {"nearest 1e-300", 1e-300, "1E-300"},
         {"largest double", largestDouble, "1.79769313486232E308"},
@@ -88,7 +77,7 @@ TEST(GeneralFormat, ExtremeDoubles)
 
 TEST(GeneralFormat, ExtendedValuesLaidOutOnTheirOwn)
 {
-    expectTexts({
+    expectTexts<calc::formatGeneral>({
         {"1e18", 1e18L, "1E18"},
         {"-1e19", -1e19L, "-1E19"},
         {"0.3 - 0.1 in extended", rtl::Extended(0.3) - rtl::Extended(0.1), "0.2"},
@@ -100,7 +89,7 @@ TEST(GeneralFormat, ExtendedValuesLaidOutOnTheirOwn)
 TEST(GeneralFormat, InfinityAndNotANumber)
 {
     const rtl::Extended infinity = std::numeric_limits<rtl::Extended>::infinity();
-    expectTexts({
+    expectTexts<calc::formatGeneral>({
         {"inf", infinity, "INF"},
         {"-inf", -infinity, "-INF"},
         {"nan", std::numeric_limits<rtl::Extended>::quiet_NaN(), "NAN"},

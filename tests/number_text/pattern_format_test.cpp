@@ -1,4 +1,5 @@
 #include "calc/number_text.h"
+#include "format_cases.h"
 #include "raw_values.h"
 
 #include <gtest/gtest.h>
@@ -7,18 +8,6 @@
 
 namespace {
 
-struct Case {
-    const char *name;
-    rtl::Extended value;
-    const char *text;
-};
-
-void expectTexts(std::initializer_list<Case> cases)
-{
-    for (const Case &c : cases)
-        EXPECT_EQ(calc::formatPattern(c.value), c.text) << c.name;
-}
-
 rtl::Extended difference(double a, double b)
 {
     return rtl::Extended(a) - rtl::Extended(b);
@@ -26,7 +15,7 @@ rtl::Extended difference(double a, double b)
 
 TEST(PatternFormat, Zero)
 {
-    expectTexts({
+    expectTexts<calc::formatPattern>({
         {"0", 0.0, "0"},
         {"-0", -0.0, "0"},
     });
@@ -34,7 +23,7 @@ TEST(PatternFormat, Zero)
 
 TEST(PatternFormat, Integers)
 {
-    expectTexts({
+    expectTexts<calc::formatPattern>({
         {"3", 3, "3"},
         {"-3", -3, "-3"},
         {"120", 120, "120"},
@@ -46,7 +35,7 @@ TEST(PatternFormat, Integers)
 
 TEST(PatternFormat, SevenDecimalsNoTrailingZeros)
 {
-    expectTexts({
+    expectTexts<calc::formatPattern>({
         {"99.5", 99.5, "99.5"},
         {"nearest 0.3 - nearest 0.1", difference(0.3, 0.1), "0.2"},
         {"1 - nearest 0.12121212", difference(1, 0.12121212), "0.8787879"},
@@ -60,7 +49,7 @@ TEST(PatternFormat, SevenDecimalsNoTrailingZeros)
 
 TEST(PatternFormat, RoundingAtTheSeventhDecimal)
 {
-    expectTexts({
+    expectTexts<calc::formatPattern>({
         {"nearest 1e-7", 1e-7, "0.0000001"},
         {"nearest 6e-8", 6e-8, "0.0000001"},
         {"nearest -6e-8", -6e-8, "-0.0000001"},
@@ -75,7 +64,7 @@ TEST(PatternFormat, RoundingAtTheSeventhDecimal)
 
 TEST(PatternFormat, SeventhDecimalDecidedOnTheEighteenDigitString)
 {
-    expectTexts({
+    expectTexts<calc::formatPattern>({
         // 4.99999999999999999992e-8: 18 digits make it 5e-8, which then rounds up.
         {"extended nearest 5e-8", extendedFromParts(0xD6BF'94D5'E57A'42BC, -88), "0.0000001"},
         // Either side of 0.1234567499999999995, where the 18 digits turn into 0.12345675.
@@ -86,7 +75,7 @@ TEST(PatternFormat, SeventhDecimalDecidedOnTheEighteenDigitString)
 
 TEST(PatternFormat, EighteenSignificantDigits)
 {
-    expectTexts({
+    expectTexts<calc::formatPattern>({
         {"123456789012.345672607421875", 123456789012.345672607421875L, "123456789012.345673"},
         {"12345678901234567.25 (a tie goes to even)", 12345678901234567.25L, "12345678901234567.2"},
         {"12345678901234567.75 (a tie goes to even)", 12345678901234567.75L, "12345678901234567.8"},
@@ -99,7 +88,7 @@ TEST(PatternFormat, EighteenSignificantDigits)
 
 TEST(PatternFormat, GeneralFormatFromTenToTheEighteen)
 {
-    expectTexts({
+    expectTexts<calc::formatPattern>({
         {"1e18", 1e18L, "1E18"},
         {"-1e19", -1e19L, "-1E19"},
         {"999999999999999999.5 rounds to 1e18", 999999999999999999.5L, "1E18"},
@@ -113,7 +102,7 @@ TEST(PatternFormat, GeneralFormatFromTenToTheEighteen)
 TEST(PatternFormat, InfinityAndNotANumber)
 {
     const rtl::Extended infinity = std::numeric_limits<rtl::Extended>::infinity();
-    expectTexts({
+    expectTexts<calc::formatPattern>({
         {"inf", infinity, "INF"},
         {"-inf", -infinity, "-INF"},
         {"nan", std::numeric_limits<rtl::Extended>::quiet_NaN(), "NAN"},

@@ -1,13 +1,9 @@
 // Whole calculations through the real window: keys clicked with the mouse, text typed into the
 // display, and what "AC" clears.
-#include "modal_watchdog.h"
 #include "window_test_support.h"
 
-class CalculationTest : public QObject {
+class CalculationTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
-    ModalWatchdog watchdog_;
 
     // Each step is a key's accessible name, or "type:" and text typed at the end of the display
     // after a click into it.
@@ -27,18 +23,6 @@ class CalculationTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        form_ = std::make_unique<TForm1>(nullptr);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup()
-    {
-        form_.reset();
-        QCOMPARE(watchdog_.takeUnexpected(), QStringList());
-    }
-
     void calculations_data()
     {
         QTest::addColumn<QStringList>("steps");

@@ -1,16 +1,12 @@
 // Errors raised in a key handler: the error box, its modality, and the program going on with
 // nothing rolled back. This program is named ErrorBox.Test, so its application title is
 // "Errorbox".
-#include "modal_watchdog.h"
 #include "window_test_support.h"
 
 #include "rtl/exceptions.h"
 
-class ErrorBoxTest : public QObject {
+class ErrorBoxTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
-    ModalWatchdog watchdog_;
 
     // A click as the window system delivers it, so that modality applies to it.
     void clickThroughWindow(QWidget *key)
@@ -57,19 +53,6 @@ class ErrorBoxTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        form_ = std::make_unique<TForm1>(nullptr);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup()
-    {
-        form_.reset();
-        QVERIFY(!watchdog_.expecting());
-        QCOMPARE(watchdog_.takeUnexpected(), QStringList());
-    }
-
     void title()
     {
         QCOMPARE(QByteArray::fromStdString(Application->Title()), QByteArray("Errorbox"));

@@ -171,6 +171,15 @@ private slots:
             << "Controls[0].TabOrder is not a whole number";
         QTest::newRow("font") << QByteArray("\"Height\": -12") << QByteArray("\"Height\": []")
                               << "Font.Height is not a whole number";
+        QTest::newRow("number for a text")
+            << QByteArray("\"Caption\": \"Test\"") << QByteArray("\"Caption\": 7")
+            << "Caption is not a text";
+        QTest::newRow("number for an object")
+            << QByteArray("\"Font\": {") << QByteArray("\"Font\": 1, \"Unread\": {")
+            << "Font is not an object";
+        QTest::newRow("object for a list")
+            << QByteArray("\"Controls\": [") << QByteArray("\"Controls\": {}, \"Unread\": [")
+            << "Controls is not a list";
     }
     void unreadableLayoutText()
     {

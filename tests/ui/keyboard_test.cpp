@@ -1,6 +1,5 @@
 // The dialog keys: Tab order, arrows on the keys, Enter on the focused key, and the keys that
 // do nothing.
-#include "modal_watchdog.h"
 #include "window_test_support.h"
 
 namespace {
@@ -12,11 +11,8 @@ QStringList fullCycle()
 
 } // namespace
 
-class KeyboardTest : public QObject {
+class KeyboardTest : public WindowTest {
     Q_OBJECT
-
-    std::unique_ptr<TForm1> form_;
-    ModalWatchdog watchdog_;
 
     void focusOn(const QString &name)
     {
@@ -31,18 +27,6 @@ class KeyboardTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        form_ = std::make_unique<TForm1>(nullptr);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup()
-    {
-        form_.reset();
-        QCOMPARE(watchdog_.takeUnexpected(), QStringList());
-    }
-
     void eighteenTabsComeBackToTheDisplay()
     {
         QCOMPARE(focusName(), QStringLiteral("display"));

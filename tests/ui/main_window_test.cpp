@@ -1,5 +1,4 @@
 // The window as the stored layout makes it: controls, places, captions, font, colour, icon.
-#include "modal_watchdog.h"
 #include "window_test_support.h"
 
 #include <QFontInfo>
@@ -25,25 +24,10 @@ const std::map<QString, Field> fields = {
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public WindowTest {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
-    ModalWatchdog watchdog_;
-
 private slots:
-    void init()
-    {
-        form_ = std::make_unique<TForm1>(nullptr);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    }
-    void cleanup()
-    {
-        form_.reset();
-        QCOMPARE(watchdog_.takeUnexpected(), QStringList());
-    }
-
     void controls_data()
     {
         QTest::addColumn<int>("creationIndex");

@@ -53,3 +53,18 @@ std::array<double, 8> stateValues(const calc::CalculatorState &s)
     return {s.EntryFlag,        s.SumRegister,  s.DifferenceRegister, s.ProductRegister,
             s.DividendRegister, s.OperatorCode, s.SecondOperand,      s.PointFlag};
 }
+
+void WindowTest::init()
+{
+    form_ = std::make_unique<TForm1>(nullptr);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+}
+
+void WindowTest::cleanup()
+{
+    form_.reset();
+    // A box a test waited for that never came is as wrong as one nobody expected.
+    QVERIFY(!watchdog_.expecting());
+    QCOMPARE(watchdog_.takeUnexpected(), QStringList());
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/TApplication.h"
+#include "modal_watchdog.h"
 #include "rtl/extended.h"
 #include "ui/Unit1.h"
 
@@ -10,6 +11,7 @@
 #include <QtTest>
 
 #include <array>
+#include <memory>
 
 // Every UI test program runs in the same world: the offscreen platform, the C locale, no show
 // command. Call before the application object exists.
@@ -41,6 +43,21 @@ std::array<double, 8> stateValues(const calc::CalculatorState &state);
 inline const QStringList keysInTabOrder = {
     "1", "2",    "3",     "4",     "5",      "6",         "7",     "8",     "9",
     "0", "plus", "minus", "times", "divide", "all clear", "point", "equals"};
+
+// A test class whose every test function runs on a fresh, active main window. QTest finds
+// init() and cleanup() through the meta-object, so derived classes inherit them; one that
+// declares its own replaces these.
+class WindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TForm1> form_;
+    ModalWatchdog watchdog_;
+
+private slots:
+    void init();
+    void cleanup();
+};
 
 #define DENTAKU_UI_TEST_MAIN(TestClass)                                                            \
     int main(int argc, char *argv[])                                                               \
