@@ -21,22 +21,6 @@ std::string valueText(long double value)
     return bitsText(static_cast<double>(value)) + " (" + text + ")";
 }
 
-// Says when the text is what an 18-digit rounding one unit off would give, a scaling in
-// extended precision instead of an exact conversion.
-std::string lastDigitNote(long double value, const std::string &got, char separator)
-{
-    if (!std::isfinite(value) || value == 0)
-        return "";
-    const EighteenDigits exact = roundToEighteenDigits(std::fabs(value));
-    for (const int units : {-1, 1}) {
-        const EighteenDigits off = shiftLastDigit(exact, units);
-        if (generalFromDigits(std::signbit(value), off, separator) == got)
-            return "the 18th digit one unit off: 0." + off.digits + "E" +
-                   std::to_string(off.exponent);
-    }
-    return "";
-}
-
 } // namespace
 
 TEST(FormatGeneralCrosscheck, DoublesNearRoundingAndNotationBoundaries)
@@ -56,7 +40,7 @@ TEST(FormatGeneralCrosscheck, DoublesNearRoundingAndNotationBoundaries)
             log.countChecked();
             if (got != expected)
                 log.add(families[f].name, valueText(value), quoted(expected), quoted(got),
-                        lastDigitNote(value, got, separator));
+                        lastDigitNote(value, got, separator, generalFromDigits));
         }
     }
     EXPECT_EQ(log.count(), 0) << "seed " << seed << "\n" << log.report();

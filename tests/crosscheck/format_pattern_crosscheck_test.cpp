@@ -21,22 +21,6 @@ std::string valueText(long double value)
     return bitsText(value) + " (" + text + ")";
 }
 
-using Layout = std::string (*)(bool, const EighteenDigits &, char);
-
-std::string lastDigitNote(long double value, const std::string &got, char separator, Layout layout)
-{
-    if (!std::isfinite(value) || value == 0)
-        return "";
-    const EighteenDigits exact = roundToEighteenDigits(std::fabs(value));
-    for (const int units : {-1, 1}) {
-        const EighteenDigits off = shiftLastDigit(exact, units);
-        if (layout(std::signbit(value), off, separator) == got)
-            return "the 18th digit one unit off: 0." + off.digits + "E" +
-                   std::to_string(off.exponent);
-    }
-    return "";
-}
-
 } // namespace
 
 // The pattern format gets differences in extended precision; the general format lays out such

@@ -123,4 +123,18 @@ std::string referencePattern(long double value, char separator)
                              separator);
 }
 
+std::string lastDigitNote(long double value, const std::string &got, char separator, Layout layout)
+{
+    if (!std::isfinite(value) || value == 0)
+        return "";
+    const EighteenDigits exact = roundToEighteenDigits(std::fabs(value));
+    for (const int units : {-1, 1}) {
+        const EighteenDigits off = shiftLastDigit(exact, units);
+        if (layout(std::signbit(value), off, separator) == got)
+            return "the 18th digit one unit off: 0." + off.digits + "E" +
+                   std::to_string(off.exponent);
+    }
+    return "";
+}
+
 } // namespace crosscheck

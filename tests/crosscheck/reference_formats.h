@@ -26,4 +26,9 @@ std::string referencePattern(long double value, char separator);
 std::string generalFromDigits(bool negative, const EighteenDigits &rounded, char separator);
 std::string patternFromDigits(bool negative, const EighteenDigits &rounded, char separator);
 
+// For a mismatch report: says when `got` is what `layout` makes of an 18-digit rounding one
+// unit off, as a scaling in extended precision would give instead of an exact conversion.
+using Layout = std::string (*)(bool negative, const EighteenDigits &rounded, char separator);
+std::string lastDigitNote(long double value, const std::string &got, char separator, Layout layout);
+
 } // namespace crosscheck

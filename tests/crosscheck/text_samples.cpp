@@ -4,6 +4,7 @@
 #include "reference_formats.h"
 #include "value_samples.h"
 
+#include <algorithm>
 #include <array>
 #include <cfloat>
 #include <cmath>
@@ -11,6 +12,15 @@
 namespace crosscheck {
 
 namespace {
+
+// One of the worked texts, written with the separator in use.
+template <std::size_t N>
+std::string oneOf(RandomSource &random, const std::array<const char *, N> &texts, char separator)
+{
+    std::string text = texts[static_cast<std::size_t>(random.between(0, N - 1))];
+    std::replace(text.begin(), text.end(), '.', separator);
+    return text;
+}
 
 std::string zeros(long count)
 {
@@ -135,11 +145,7 @@ std::string typed(RandomSource &random, char separator)
                                                     ".5",   ".",      "-0",  "-.",  "1e3",
                                                     "1E+3", "2.5E-3", "1e",  "1E15"};
     if (random.chance(3)) {
-        std::string text = texts[static_cast<std::size_t>(random.between(0, texts.size() - 1))];
-        for (auto &c : text)
-            if (c == '.')
-                c = separator;
-        return text;
+        return oneOf(random, texts, separator);
     }
     std::string text = random.digits(random.between(0, 10));
     if (text.empty() || random.chance(2))
@@ -193,11 +199,7 @@ std::string nearOverflow(RandomSource &random, char separator)
                                                     "1.7976931348623157E308",
                                                     "1.7976931348623158E308", "1E400", "1.1E4932"};
     if (random.chance(4)) {
-        std::string text = short_[static_cast<std::size_t>(random.between(0, short_.size() - 1))];
-        for (auto &c : text)
-            if (c == '.')
-                c = separator;
-        return text;
+        return oneOf(random, short_, separator);
     }
     // The largest double, and the tie between it and 2^1024.
     const long double largest = DBL_MAX;
@@ -211,11 +213,7 @@ std::string nearZero(RandomSource &random, char separator)
     static const std::array<const char *, 5> short_{"1e-320", "1E-500", "1E-4999", "4.9E-324",
                                                     "2.4703282292062328E-324"};
     if (random.chance(4)) {
-        std::string text = short_[static_cast<std::size_t>(random.between(0, short_.size() - 1))];
-        for (auto &c : text)
-            if (c == '.')
-                c = separator;
-        return text;
+        return oneOf(random, short_, separator);
     }
     // Halfway between 0 and the smallest subnormal, and around the smallest normal double.
     const std::array<long double, 3> centres{std::ldexp(1.0L, -1075), std::ldexp(3.0L, -1075),
