@@ -7,6 +7,18 @@
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
 {
+    connect(this, &QLineEdit::textEdited, this, &TEdit::keepToCodePage);
+}
+
+void TEdit::keepToCodePage()
+{
+    const QString held = forms::toQString(Text());
+    if (held == text())
+        return;
+    // The caret stays after the same characters; each one that became "?" is one character.
+    const int caret = forms::toQString(forms::toAnsiString(text().left(cursorPosition()))).size();
+    setText(held);
+    setCursorPosition(caret);
 }
 
 rtl::AnsiString TEdit::Text() const

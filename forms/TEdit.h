@@ -4,7 +4,8 @@
 
 #include <QLineEdit>
 
-// The one-line edit box. Its text, as the program sees it, is code-page text.
+// The one-line edit box. Its text is code-page text: what the user types or pastes takes its
+// code-page form as it enters, so a character the code page cannot hold shows as "?".
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget *parent = nullptr);
@@ -15,4 +16,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+
+private:
+    void keepToCodePage();
 };

@@ -2,6 +2,9 @@
 // do nothing.
 #include "window_test_support.h"
 
+#include <QClipboard>
+#include <QInputMethodEvent>
+
 namespace {
 
 QStringList fullCycle()
@@ -169,6 +172,23 @@ private slots:
         focusOn("1");
         press(Qt::Key_Left);
         QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("123"));
+    }
+
+    void typedTextTakesItsCodePageForm()
+    {
+        // The code page holds Japanese but no euro sign and no emoji. Text beyond ASCII comes
+        // as an input method's commit.
+        QInputMethodEvent typing;
+        typing.setCommitString(QStringLiteral("1€表示"));
+        QApplication::sendEvent(form_->Edit1, &typing);
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("1?表示"));
+        QCOMPARE(form_->Edit1->cursorPosition(), 4);
+        form_->Edit1->setCursorPosition(1);
+        QApplication::clipboard()->setText(QStringLiteral("😀5"));
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("1?5?表示"));
+        QCOMPARE(form_->Edit1->cursorPosition(), 3);
+        QCOMPARE(form_->Edit1->Text(), rtl::toAnsi("1?5?表示"));
     }
 
     void clickingTheDisplayPlacesTheCaret()
