@@ -2,4 +2,5 @@
 # Fails when a source file does not follow .clang-format.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-git ls-files -co --exclude-standard -- '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+find app bench calc forms fuzz replay rtl tests ui -name '*.cpp' -o -name '*.h' |
+    xargs clang-format --dry-run --Werror
