@@ -1,6 +1,8 @@
-// The baseline for the start-up benchmark: the least a Qt Widgets program does to show a
-// window of the calculator's size.
+// The baseline for the start-up benchmark: the same window written directly in Qt Widgets, a
+// one-line edit and seventeen push buttons placed in code, with no layer, layout or font of ours.
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
 
 int main(int argc, char *argv[])
@@ -9,6 +11,14 @@ int main(int argc, char *argv[])
     QWidget window;
     window.setWindowTitle(QStringLiteral("Baseline"));
     window.setGeometry(206, 174, 696, 480);
+    auto *display = new QLineEdit(&window);
+    display->setGeometry(200, 144, 121, 20);
+    const char *captions[] = {"9", "8", "7", "+", "6", "5",  "4", "-",
+                              "3", "2", "1", "*", "0", "AC", ".", "/"};
+    for (int i = 0; i < 16; ++i)
+        (new QPushButton(QString::fromLatin1(captions[i]), &window))
+            ->setGeometry(96 + 80 * (i % 4), 168 + 32 * (i / 4), 75, 25);
+    (new QPushButton(QStringLiteral("="), &window))->setGeometry(248, 312, 75, 25);
     window.show();
     return application.exec();
 }

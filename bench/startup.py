@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Start-up time and memory of dentaku against a bare Qt Widgets window, measured in one run.
+"""Start-up time and memory of dentaku against the same window written directly in Qt, in one run.
 
 Starts each program repeatedly on a private Xvfb display, takes the time from exec until its
 window is mapped (seen by xdotool) and its peak resident memory at that moment, and prints
@@ -62,7 +62,7 @@ def main():
     ap.add_argument('--runs', type=int, default=15)
     args = ap.parse_args()
     programs = [('dentaku', os.path.join(args.build, 'app', 'dentaku'), 'Form1'),
-                ('bare Qt window', os.path.join(args.build, 'bench', 'bare_window'), 'Baseline')]
+                ('plain Qt window', os.path.join(args.build, 'bench', 'bare_window'), 'Baseline')]
     for tool in ('Xvfb', 'xdotool'):
         if not shutil.which(tool):
             sys.exit('%s is missing (scripts/setup.sh installs it)' % tool)
@@ -85,9 +85,9 @@ def main():
     medians = {name: (statistics.median(t), statistics.median(m)) for name, (t, m) in results.items()}
     for name, (seconds, rss) in medians.items():
         print('%-16s start-up %6.1f ms   peak memory %6.1f MiB' % (name, seconds * 1000, rss / 1024))
-    ours, base = medians['dentaku'], medians['bare Qt window']
-    print('ratio start-up dentaku / bare Qt window: %.2f' % (ours[0] / base[0]))
-    print('ratio peak memory dentaku / bare Qt window: %.2f' % (ours[1] / base[1]))
+    ours, base = medians['dentaku'], medians['plain Qt window']
+    print('ratio start-up dentaku / plain Qt window: %.2f' % (ours[0] / base[0]))
+    print('ratio peak memory dentaku / plain Qt window: %.2f' % (ours[1] / base[1]))
 
 
 if __name__ == '__main__':
