@@ -1,5 +1,6 @@
 #include "decimal_form.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace calc {
@@ -30,6 +31,27 @@ DecimalForm shortenDigits(const SignificantDigits &significant, int keep, bool n
         return DecimalForm{false, 0, 0, {}};
     form.count = count;
     return form;
+}
+
+char *writeFixedNotation(const DecimalForm &form, char separator, char *out)
+{
+    const int exponent = form.exponent;
+    const int count = form.count;
+    if (exponent >= 1) {
+        const int whole = std::min(count, exponent);
+        out = std::copy(form.digits, form.digits + whole, out);
+        out = std::fill_n(out, exponent - whole, '0');
+    } else {
+        *out++ = '0';
+    }
+    if (count > exponent) {
+        *out++ = separator;
+        if (exponent < 0)
+            out = std::fill_n(out, -exponent, '0');
+        const int first = std::max(exponent, 0);
+        out = std::copy(form.digits + first, form.digits + count, out);
+    }
+    return out;
 }
 
 } // namespace calc

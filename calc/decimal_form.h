@@ -20,4 +20,10 @@ struct DecimalForm {
 //   "123450000000000000", 3, keep 4 -> "1235", 3;  "999999999999999999", 2, keep 3 -> "1", 3.
 DecimalForm shortenDigits(const SignificantDigits &significant, int keep, bool negative);
 
+// Writes a non-zero form's magnitude in fixed notation at `out` and returns the end: the digits
+// before the point, padded with "0"s up to the exponent ("0" when there are none), then the
+// separator and the digits after it, when there are any. 0.12345 x 10^3 -> "123.45",
+// 0.12 x 10^-2 -> "0.0012", 0.5 x 10^2 -> "50".
+char *writeFixedNotation(const DecimalForm &form, char separator, char *out);
+
 } // namespace calc

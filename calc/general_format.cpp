@@ -27,21 +27,7 @@ rtl::AnsiString formatGeneral(rtl::Extended value)
     if (form.negative)
         *out++ = '-';
     if (exponent >= -3 && exponent <= 15) {
-        if (exponent >= 1) {
-            const int whole = count < exponent ? count : exponent;
-            out = std::copy(form.digits, form.digits + whole, out);
-            if (count < exponent) {
-                out = std::fill_n(out, exponent - count, '0');
-            } else if (count > exponent) {
-                *out++ = decimalSeparator();
-                out = std::copy(form.digits + exponent, form.digits + count, out);
-            }
-        } else {
-            *out++ = '0';
-            *out++ = decimalSeparator();
-            out = std::fill_n(out, -exponent, '0');
-            out = std::copy(form.digits, form.digits + count, out);
-        }
+        out = writeFixedNotation(form, decimalSeparator(), out);
     } else {
         *out++ = form.digits[0];
         if (count > 1) {

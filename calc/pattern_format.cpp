@@ -25,27 +25,12 @@ rtl::AnsiString formatPattern(rtl::Extended value)
     if (form.count == 0)
         return "0";
 
-    const int exponent = form.exponent;
-    const int count = form.count;
     // Longest: "-", 18 digits before the point (the last ones zeros), the point and 7 decimals.
     char text[32];
     char *out = text;
     if (form.negative)
         *out++ = '-';
-    if (exponent >= 1) {
-        const int whole = std::min(count, exponent);
-        out = std::copy(form.digits, form.digits + whole, out);
-        out = std::fill_n(out, exponent - whole, '0');
-    } else {
-        *out++ = '0';
-    }
-    if (count > exponent) {
-        *out++ = decimalSeparator();
-        if (exponent < 0)
-            out = std::fill_n(out, -exponent, '0');
-        const int first = std::max(exponent, 0);
-        out = std::copy(form.digits + first, form.digits + count, out);
-    }
+    out = writeFixedNotation(form, decimalSeparator(), out);
     return rtl::AnsiString(text, out);
 }
 
