@@ -1,7 +1,7 @@
 #include "form_layout.h"
 
+#include "ansi_qstring.h"
 #include "layout_errors.h"
-#include "rtl/ansi_string.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -22,8 +22,7 @@ public:
 
     [[noreturn]] void fail(const QString &detail) const
     {
-        throw EReadError(rtl::toAnsi(resourceName_.toStdString()),
-                         rtl::toAnsi(detail.toStdString()));
+        throw EReadError(toAnsiString(resourceName_), toAnsiString(detail));
     }
 
     QJsonValue value(const QJsonObject &object, const QString &key, const QString &path) const
@@ -150,7 +149,7 @@ FormLayout readFormLayout(const QString &resourceName)
 {
     QFile file(":/forms/" + resourceName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EResNotFound(rtl::toAnsi(resourceName.toStdString()));
+        throw EResNotFound(toAnsiString(resourceName));
     return parseFormLayout(file.readAll(), resourceName);
 }
 
