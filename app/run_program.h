@@ -5,7 +5,8 @@
 
 // The entry function's steps with `MainForm` as the main window's class: start-up, the main
 // window, the event loop, and the error box for an error raised outside any event, such as a
-// layout that cannot be read. Returns the exit code, always 0.
+// layout that cannot be read, or for a code page missing at start, before any window opens.
+// Returns the exit code, always 0.
 template <class MainForm> int runProgram(int argc, char *argv[], MainForm *&reference)
 {
     rtl::resetFloatingPointUnit();
@@ -13,12 +14,13 @@ template <class MainForm> int runProgram(int argc, char *argv[], MainForm *&refe
     // name is passed on.
     int argumentCount = argc > 0 ? 1 : 0;
     TApplication application(argumentCount, argv);
+    if (Application->ReportStartError())
+        return 0;
     try {
-        Application->Initialize();
         Application->CreateForm(reference);
         Application->Run();
-    } catch (const rtl::Exception &error) {
-        Application->ShowException(error);
+    } catch (...) {
+        Application->ShowCaughtException();
     }
     return 0;
 }

@@ -44,7 +44,7 @@ void digitKey(int digit, Display &display, CalculatorState &state)
         state.EntryFlag = 1.0;
         display.setText(integerToText(digit));
     } else {
-        display.setText(concatenate(display.text(), integerToText(digit)));
+        display.setText(display.text() + integerToText(digit));
     }
 }
 
@@ -52,49 +52,51 @@ void zeroKey(Display &display, CalculatorState &state)
 {
     const rtl::AnsiString zero = integerToText(0);
     rtl::AnsiString text = display.text();
-    if (textEquals(text, zero))
+    if (text == zero)
         display.setText(zero);
     else if (!isSet(state.EntryFlag))
         display.setText(zero);
     else
-        display.setText(concatenate(text, zero));
+        display.setText(text + zero);
     state.EntryFlag = 1.0;
 }
 
 void pointKey(Display &display, CalculatorState &state)
 {
     rtl::AnsiString text = display.text();
-    if (textEquals(text, "")) {
+    if (text.empty()) {
         display.setText(".");
         state.PointFlag = 1.0;
     } else if (!isSet(state.PointFlag)) {
-        display.setText(concatenate(text, "."));
+        display.setText(text + ".");
         state.PointFlag = 1.0;
     }
 }
 
 void plusKey(Display &display, CalculatorState &state)
 {
-    operatorKey(display, state, 1.0, [&](double number) {
+    operatorKey(display, state, operatorCode::addition, [&](double number) {
         state.SumRegister = rtl::storeSum(number, state.SumRegister);
     });
 }
 
 void minusKey(Display &display, CalculatorState &state)
 {
-    operatorKey(display, state, 2.0, [&](double number) {
+    operatorKey(display, state, operatorCode::subtraction, [&](double number) {
         state.DifferenceRegister = rtl::storeDifference(number, state.DifferenceRegister);
     });
 }
 
 void timesKey(Display &display, CalculatorState &state)
 {
-    operatorKey(display, state, 3.0, [&](double number) { state.ProductRegister = number; });
+    operatorKey(display, state, operatorCode::multiplication,
+                [&](double number) { state.ProductRegister = number; });
 }
 
 void divideKey(Display &display, CalculatorState &state)
 {
-    operatorKey(display, state, 4.0, [&](double number) { state.DividendRegister = number; });
+    operatorKey(display, state, operatorCode::division,
+                [&](double number) { state.DividendRegister = number; });
 }
 
 void equalsKey(Display &display, CalculatorState &state)
@@ -102,15 +104,15 @@ void equalsKey(Display &display, CalculatorState &state)
     state.SecondOperand = textToNumber(display.text());
     const double second = state.SecondOperand;
     rtl::AnsiString result;
-    if (state.OperatorCode == 1.0)
+    if (state.OperatorCode == operatorCode::addition)
         result = formatGeneral(rtl::storeSum(state.SumRegister, second));
-    else if (state.OperatorCode == 2.0)
+    else if (state.OperatorCode == operatorCode::subtraction)
         result = formatPattern(rtl::Extended(state.DifferenceRegister) - rtl::Extended(second));
-    else if (state.OperatorCode == 3.0)
+    else if (state.OperatorCode == operatorCode::multiplication)
         result = formatGeneral(rtl::storeProduct(state.ProductRegister, second));
     else if (second == 0.0)
         result = inputMistake;
-    else
+    else // division, or no operator pending: then the dividend register is 0.0
         result = formatGeneral(rtl::storeQuotient(state.DividendRegister, second));
     display.setText(result);
 }
@@ -119,7 +121,7 @@ void allClearKey(Display &display, CalculatorState &state)
 {
     display.setText("");
     state.EntryFlag = 0.0;
-    state.OperatorCode = 0.0;
+    state.OperatorCode = operatorCode::none;
     state.PointFlag = 0.0;
     // A new calculation starts from clean registers.
     state.SumRegister = 0.0;
@@ -131,6 +133,24 @@ void allClearKey(Display &display, CalculatorState &state)
 void pressKey(Key key, Display &display, CalculatorState &state)
 {
     switch (key) {
+    case Key::Digit1:
+        return digitKey(1, display, state);
+    case Key::Digit2:
+        return digitKey(2, display, state);
+    case Key::Digit3:
+        return digitKey(3, display, state);
+    case Key::Digit4:
+        return digitKey(4, display, state);
+    case Key::Digit5:
+        return digitKey(5, display, state);
+    case Key::Digit6:
+        return digitKey(6, display, state);
+    case Key::Digit7:
+        return digitKey(7, display, state);
+    case Key::Digit8:
+        return digitKey(8, display, state);
+    case Key::Digit9:
+        return digitKey(9, display, state);
     case Key::Digit0:
         return zeroKey(display, state);
     case Key::Point:
@@ -147,9 +167,15 @@ void pressKey(Key key, Display &display, CalculatorState &state)
         return equalsKey(display, state);
     case Key::AllClear:
         return allClearKey(display, state);
-    default:
-        return digitKey(static_cast<int>(key) - static_cast<int>(Key::Digit1) + 1, display, state);
     }
+}
+
+std::optional<Key> keyFromName(std::string_view name)
+{
+    for (const KeyName &entry : keyNames)
+        if (entry.name == name)
+            return entry.key;
+    return std::nullopt;
 }
 
 } // namespace calc

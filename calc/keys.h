@@ -3,6 +3,10 @@
 #include "calculator_state.h"
 #include "display.h"
 
+#include <array>
+#include <optional>
+#include <string_view>
+
 namespace calc {
 
 // The seventeen keys. Each reads the display and the state, and writes them; none catches an
@@ -31,7 +35,7 @@ void equalsKey(Display &display, CalculatorState &state);
 // "AC": empties the display and starts a new calculation.
 void allClearKey(Display &display, CalculatorState &state);
 
-// Every key by name, for drivers that replay key sequences.
+// Every key, for the window and for drivers that replay key sequences. AllClear stays last.
 enum class Key {
     Digit1,
     Digit2,
@@ -52,5 +56,34 @@ enum class Key {
     AllClear,
 };
 void pressKey(Key key, Display &display, CalculatorState &state);
+
+// Each key by the caption of its button.
+struct KeyName {
+    std::string_view name;
+    Key key;
+};
+inline constexpr std::array<KeyName, 17> keyNames{{
+    {"1", Key::Digit1},
+    {"2", Key::Digit2},
+    {"3", Key::Digit3},
+    {"4", Key::Digit4},
+    {"5", Key::Digit5},
+    {"6", Key::Digit6},
+    {"7", Key::Digit7},
+    {"8", Key::Digit8},
+    {"9", Key::Digit9},
+    {"0", Key::Digit0},
+    {".", Key::Point},
+    {"+", Key::Plus},
+    {"-", Key::Minus},
+    {"*", Key::Times},
+    {"/", Key::Divide},
+    {"=", Key::Equals},
+    {"AC", Key::AllClear},
+}};
+static_assert(keyNames.size() == static_cast<size_t>(Key::AllClear) + 1, "a key has no name");
+
+// The key named `name` exactly ("AC", not "ac"), or none.
+std::optional<Key> keyFromName(std::string_view name);
 
 } // namespace calc

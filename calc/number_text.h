@@ -35,15 +35,4 @@ rtl::AnsiString formatGeneral(rtl::Extended value);
 // digits (ties to even), as in the general format.
 rtl::AnsiString formatPattern(rtl::Extended value);
 
-// Byte-for-byte equality: "0" differs from "00" and from " 0".
-inline bool textEquals(const rtl::AnsiString &a, const rtl::AnsiString &b)
-{
-    return a == b;
-}
-
-inline rtl::AnsiString concatenate(const rtl::AnsiString &a, const rtl::AnsiString &b)
-{
-    return a + b;
-}
-
 } // namespace calc

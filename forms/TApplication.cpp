@@ -6,23 +6,42 @@
 #include "error_box.h"
 #include "font_substitutes.h"
 #include "rtl/application_title.h"
+#include "rtl/error_box_text.h"
 #include "show_command.h"
 
 #include <QIcon>
 
+#include <stdexcept>
+
 TApplication *Application = nullptr;
+
+namespace {
+
+// 不明なエラー: the message for an error that is not a std::exception.
+constexpr char unknownError[] = "\x95\x73\x96\xbe\x82\xc8\x83\x47\x83\x89\x81\x5b";
+
+} // namespace
 
 TApplication::TApplication(int &argc, char **argv)
     : QApplication(argc, argv)
-    , title_(forms::applicationTitleFromExecutable())
 {
     Application = this;
+    try {
+        rtl::openCodePage();
+        title_ = forms::applicationTitleFromExecutable();
+        titleText_ = forms::toQString(title_);
+    } catch (const std::runtime_error &error) {
+        // The title rule on the path's own bytes: right for a file name in ASCII.
+        startError_ = error.what();
+        title_ = rtl::applicationTitle(forms::executablePath(), '/');
+        titleText_ = QString::fromUtf8(title_);
+    }
     // The program ends when its main form closes, not when its last window does.
     setQuitOnLastWindowClosed(false);
     // X11 has no hidden owner window to carry a taskbar entry. The title goes where taskbars
     // and docks look for a program's name: the window class and the main form's icon name.
     // Not the display name: Qt would append it to every window's caption.
-    setApplicationName(forms::toQString(title_));
+    setApplicationName(titleText_);
     QIcon icon(QStringLiteral(":/MAINICON"));
     if (!icon.isNull())
         setWindowIcon(icon);
@@ -42,7 +61,7 @@ TApplication::~TApplication()
 
 void TApplication::adoptForm(std::unique_ptr<QWidget> form)
 {
-    form->setWindowIconText(forms::toQString(title_));
+    form->setWindowIconText(titleText_);
     if (!mainForm_)
         mainForm_ = form.get();
     forms_.push_back(std::move(form));
@@ -75,17 +94,38 @@ void TApplication::Terminate()
 void TApplication::ShowException(const rtl::Exception &error)
 {
     QWidget *owner = mainForm_ && mainForm_->isVisible() ? mainForm_ : nullptr;
-    forms::showErrorBox(forms::toQString(title_),
-                        forms::toQString(rtl::errorBoxText(error.Message())), owner);
+    forms::showErrorBox(titleText_, forms::toQString(rtl::errorBoxText(error.Message())), owner);
+}
+
+void TApplication::ShowCaughtException()
+{
+    try {
+        throw;
+    } catch (const rtl::Exception &error) {
+        ShowException(error);
+    } catch (const std::exception &error) {
+        ShowException(rtl::Exception(error.what()));
+    } catch (...) {
+        ShowException(rtl::Exception(unknownError));
+    }
+}
+
+bool TApplication::ReportStartError()
+{
+    if (startError_.empty())
+        return false;
+    forms::showErrorBox(titleText_, QString::fromLocal8Bit(rtl::errorBoxText(startError_)),
+                        nullptr);
+    return true;
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const rtl::Exception &error) {
+    } catch (...) {
         // Nothing is rolled back: whatever the handler changed before the error stays.
-        ShowException(error);
+        ShowCaughtException();
         return true;
     }
 }

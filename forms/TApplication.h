@@ -7,18 +7,16 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 #include <vector>
 
-// The application object: one per program. It derives the application title from the
-// executable, carries the program icon, owns the forms, runs the event loop, and shows in the
-// error box every error of the Exception family that escapes the handling of an event.
+// The application object: one per program. It opens the code page, derives the application
+// title from the executable, carries the program icon, owns the forms, runs the event loop,
+// and shows in the error box every error that escapes the handling of an event.
 class TApplication : public QApplication {
 public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
-
-    // Nothing to do: the program installs no initialisation hook.
-    void Initialize() {}
 
     // Creates a form owned by the application and hands it out through `reference`. The first
     // form created is the main form.
@@ -35,6 +33,15 @@ public:
     void Terminate();
 
     void ShowException(const rtl::Exception &error);
+    // Shows the exception being handled in the error box, whatever its type: one of the
+    // Exception family with its message, another std::exception with what() as its message.
+    // Call only from a catch block.
+    void ShowCaughtException();
+
+    // When the code page could not be opened at start, shows so in the error box and returns
+    // true: without it no text can be shown or read, so the program opens no window. Returns
+    // false, showing nothing, when the program can run.
+    bool ReportStartError();
 
     const rtl::AnsiString &Title() const { return title_; }
     QWidget *MainForm() const { return mainForm_; }
@@ -48,6 +55,8 @@ private:
     void adoptForm(std::unique_ptr<QWidget> form);
 
     rtl::AnsiString title_;
+    QString titleText_;
+    std::string startError_;
     QWidget *mainForm_ = nullptr;
     std::vector<std::unique_ptr<QWidget>> forms_;
 };

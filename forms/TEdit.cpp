@@ -3,22 +3,32 @@
 #include "ansi_qstring.h"
 
 #include <QFocusEvent>
+#include <QRegularExpression>
 
 TEdit::TEdit(QWidget *parent)
     : QLineEdit(parent)
 {
-    connect(this, &QLineEdit::textEdited, this, &TEdit::keepToCodePage);
+    connect(this, &QLineEdit::textEdited, this, &TEdit::takeEdit);
 }
 
-void TEdit::keepToCodePage()
+void TEdit::takeEdit()
 {
-    const QString held = forms::toQString(Text());
+    QString edited = text();
+    qsizetype caret = cursorPosition();
+    // The box holds no line break before an edit, and an edit ends at the caret: a break now
+    // came with a pasted or dropped text, of which only the first line is taken.
+    const qsizetype lineBreak = edited.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (lineBreak >= 0 && lineBreak < caret) {
+        edited.remove(lineBreak, caret - lineBreak);
+        caret = lineBreak;
+    }
+    const QString held = forms::toQString(forms::toAnsiString(edited));
     if (held == text())
         return;
     // The caret stays after the same characters; each one that became "?" is one character.
-    const int caret = forms::toQString(forms::toAnsiString(text().left(cursorPosition()))).size();
+    const qsizetype heldCaret = forms::toQString(forms::toAnsiString(edited.left(caret))).size();
     setText(held);
-    setCursorPosition(caret);
+    setCursorPosition(static_cast<int>(heldCaret));
 }
 
 rtl::AnsiString TEdit::Text() const

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 
 // The one-line edit box. Its text is code-page text: what the user types or pastes takes its
-// code-page form as it enters, so a character the code page cannot hold shows as "?".
+// code-page form as it enters, so a character the code page cannot hold shows as "?". Of a
+// pasted text of several lines only the first line enters; "\r\n", "\n" and a lone "\r" each
+// end a line.
 class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget *parent = nullptr);
@@ -18,5 +20,5 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    void keepToCodePage();
+    void takeEdit();
 };

@@ -3,9 +3,7 @@
 #include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
-#include "ansi_qstring.h"
 #include "form_layout.h"
-#include "layout_errors.h"
 #include "layout_scaling.h"
 
 #include <QCloseEvent>
@@ -16,51 +14,31 @@
 
 namespace {
 
-QWidget *createControl(const QString &className, QWidget *parent)
-{
-    if (className == "TEdit")
-        return new TEdit(parent);
-    if (className == "TButton")
-        return new TButton(parent);
-    throw forms::EClassNotFound(forms::toAnsiString(className));
-}
-
-[[noreturn]] void failRead(const QString &resourceName, const QString &detail)
-{
-    throw forms::EReadError(forms::toAnsiString(resourceName), forms::toAnsiString(detail));
-}
-
-QColor systemColor(const QString &name, const QString &resourceName)
+QColor systemColour(forms::SystemColour colour)
 {
     const QPalette system;
-    if (name == "clBtnFace")
+    switch (colour) {
+    case forms::SystemColour::ButtonFace:
         return system.color(QPalette::Button);
-    if (name == "clBtnText")
+    case forms::SystemColour::ButtonText:
         return system.color(QPalette::ButtonText);
-    if (name == "clWindow")
+    case forms::SystemColour::Window:
         return system.color(QPalette::Base);
-    if (name == "clWindowText")
+    case forms::SystemColour::WindowText:
         return system.color(QPalette::WindowText);
-    failRead(resourceName, "unknown colour " + name);
+    }
+    return {};
 }
 
-QFont layoutFont(const forms::FontLayout &stored, const QString &resourceName)
+QFont layoutFont(const forms::FontLayout &stored)
 {
     QFont font(stored.name);
     // A negative height is the character height without internal leading, the em size.
     font.setPixelSize(std::max(1, std::abs(stored.height)));
-    for (const QString &style : stored.style) {
-        if (style == "fsBold")
-            font.setBold(true);
-        else if (style == "fsItalic")
-            font.setItalic(true);
-        else if (style == "fsUnderline")
-            font.setUnderline(true);
-        else if (style == "fsStrikeOut")
-            font.setStrikeOut(true);
-        else
-            failRead(resourceName, "unknown font style " + style);
-    }
+    font.setBold(stored.style.bold);
+    font.setItalic(stored.style.italic);
+    font.setUnderline(stored.style.underline);
+    font.setStrikeOut(stored.style.strikeOut);
     return font;
 }
 
@@ -68,6 +46,23 @@ int screenPixelsPerInch(const QWidget &window)
 {
     const QScreen *screen = window.screen();
     return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+QWidget *createControl(const forms::ControlLayout &stored, QWidget *parent)
+{
+    switch (stored.controlClass) {
+    case forms::ControlClass::Edit: {
+        auto *edit = new TEdit(parent);
+        edit->setText(stored.caption);
+        return edit;
+    }
+    case forms::ControlClass::Button: {
+        auto *button = new TButton(parent);
+        button->setText(stored.caption);
+        return button;
+    }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -83,52 +78,61 @@ void TForm::ReadLayout(const QString &resourceName, const FormBindings &bindings
     forms::scaleLayout(layout, screenPixelsPerInch(*this), [&](int fontHeight) {
         forms::FontLayout scaled = layout.font;
         scaled.height = fontHeight;
-        return QFontMetrics(layoutFont(scaled, resourceName)).height();
+        return QFontMetrics(layoutFont(scaled)).height();
     });
+    applyWindowLayout(layout);
+    applyTabOrder(createControls(layout.controls, resourceName, bindings));
+}
 
+void TForm::applyWindowLayout(const forms::FormLayout &layout)
+{
     setObjectName(layout.name);
     setWindowTitle(layout.caption);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, systemColor(layout.color, resourceName));
-    palette.setColor(QPalette::WindowText, systemColor(layout.font.color, resourceName));
+    palette.setColor(QPalette::Window, systemColour(layout.color));
+    palette.setColor(QPalette::WindowText, systemColour(layout.font.color));
     setPalette(palette);
     setAutoFillBackground(true);
-    setFont(layoutFont(layout.font, resourceName));
+    setFont(layoutFont(layout.font));
     // The stored place is the outer window's; the frame is only known once the window manager
     // has drawn it, so the client area is fitted to the stored outer size then.
     move(layout.bounds.topLeft());
     resize(layout.bounds.size());
-    outerSize_ = layout.bounds.size();
+    outerBounds_ = layout.bounds;
+}
 
+std::vector<std::pair<int, QWidget *>>
+TForm::createControls(const std::vector<forms::ControlLayout> &controls,
+                      const QString &resourceName, const FormBindings &bindings)
+{
     std::vector<std::pair<int, QWidget *>> tabOrder;
-    for (const forms::ControlLayout &stored : layout.controls) {
-        QWidget *control = createControl(stored.className, this);
+    for (const forms::ControlLayout &stored : controls) {
+        QWidget *control = createControl(stored, this);
         control->setObjectName(stored.name);
         control->setGeometry(stored.bounds);
         control->setAccessibleName(stored.accessibleName);
-        if (auto *button = dynamic_cast<TButton *>(control)) {
-            button->setText(stored.caption);
-            if (!stored.onClick.isEmpty()) {
-                FormBindings::Handler handler = bindings.findHandler(stored.onClick);
-                if (!handler)
-                    failRead(resourceName, "no handler " + stored.onClick);
-                button->SetOnClick(std::move(handler));
-            }
-        } else if (auto *edit = dynamic_cast<TEdit *>(control)) {
-            edit->setText(stored.caption);
-            if (!stored.onClick.isEmpty())
-                failRead(resourceName, stored.name + " has no click event");
+        if (!stored.onClick.isEmpty()) {
+            FormBindings::Handler handler = bindings.findHandler(stored.onClick);
+            if (!handler)
+                forms::failRead(resourceName, "no handler " + stored.onClick);
+            static_cast<TButton *>(control)->SetOnClick(std::move(handler));
         }
         if (!bindings.bindField(stored.name, control))
-            failRead(resourceName, "no field " + stored.name + " of class " + stored.className);
+            forms::failRead(resourceName,
+                            "no field " + stored.name + " of class " + stored.className);
         tabOrder.emplace_back(stored.tabOrder, control);
     }
-    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+    return tabOrder;
+}
+
+void TForm::applyTabOrder(std::vector<std::pair<int, QWidget *>> controls)
+{
+    std::stable_sort(controls.begin(), controls.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (size_t i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
-    if (!tabOrder.empty())
-        firstInTabOrder_ = tabOrder.front().second;
+    for (size_t i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls[i - 1].second, controls[i].second);
+    if (!controls.empty())
+        firstInTabOrder_ = controls.front().second;
 }
 
 bool TForm::event(QEvent *event)
@@ -143,7 +147,7 @@ bool TForm::event(QEvent *event)
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::WindowStateChange:
-        fitFrameToOuterSize();
+        fitToStoredBounds();
         break;
     default:
         break;
@@ -151,15 +155,25 @@ bool TForm::event(QEvent *event)
     return handled;
 }
 
-void TForm::fitFrameToOuterSize()
+void TForm::fitToStoredBounds()
 {
-    if (frameFitted_ || !isVisible() || windowState() != Qt::WindowNoState)
+    if (boundsFitted_ || !isVisible() || windowState() != Qt::WindowNoState)
         return;
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.isNull())
         return;
-    frameFitted_ = true;
-    resize(outerSize_ - frame);
+    if (frameGeometry() == outerBounds_) {
+        boundsFitted_ = true;
+        return;
+    }
+    // After a start maximised the frame the toolkit knows at the restore may still be the
+    // maximised one; the window is fitted again each time the frame is known anew, and left
+    // where the window manager put it once a frame has been tried.
+    if (frame == triedFrame_)
+        return;
+    triedFrame_ = frame;
+    move(outerBounds_.topLeft());
+    resize(outerBounds_.size() - frame);
 }
 
 void TForm::closeEvent(QCloseEvent *event)

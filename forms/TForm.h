@@ -1,9 +1,14 @@
 #pragma once
 
 #include "form_bindings.h"
+#include "form_layout.h"
 
+#include <QRect>
 #include <QSize>
 #include <QWidget>
+
+#include <utility>
+#include <vector>
 
 // A top-level window built from a stored layout. The first one created is the program's main
 // window: closing it ends the program.
@@ -23,9 +28,21 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void fitFrameToOuterSize();
+    // The steps of ReadLayout: the window's own properties, the controls (each with its stored
+    // tab order), the focus chain in tab order.
+    void applyWindowLayout(const forms::FormLayout &layout);
+    std::vector<std::pair<int, QWidget *>>
+    createControls(const std::vector<forms::ControlLayout> &controls, const QString &resourceName,
+                   const FormBindings &bindings);
+    void applyTabOrder(std::vector<std::pair<int, QWidget *>> controls);
+
+    // Brings the window, once it is first seen in the normal state with its frame, to the
+    // stored outer place and size: at a start in the normal state, or at the first restore
+    // after a start maximised or minimised.
+    void fitToStoredBounds();
 
     QWidget *firstInTabOrder_ = nullptr;
-    QSize outerSize_;
-    bool frameFitted_ = false;
+    QRect outerBounds_;
+    QSize triedFrame_;
+    bool boundsFitted_ = false;
 };

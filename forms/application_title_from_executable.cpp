@@ -7,13 +7,16 @@
 
 namespace forms {
 
-rtl::AnsiString applicationTitleFromExecutable()
+std::string executablePath()
 {
     std::error_code error;
     std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return {};
-    return rtl::applicationTitle(rtl::toAnsi(path.native()), '/');
+    return error ? std::string() : path.native();
+}
+
+rtl::AnsiString applicationTitleFromExecutable()
+{
+    return rtl::applicationTitle(rtl::toAnsi(executablePath()), '/');
 }
 
 } // namespace forms

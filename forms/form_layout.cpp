@@ -9,8 +9,42 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 
+#include <array>
+#include <optional>
+#include <utility>
+
 namespace forms {
 namespace {
+
+template <typename Value, size_t n> using NameTable = std::array<std::pair<const char *, Value>, n>;
+
+constexpr NameTable<SystemColour, 4> systemColours{{
+    {"clBtnFace", SystemColour::ButtonFace},
+    {"clBtnText", SystemColour::ButtonText},
+    {"clWindow", SystemColour::Window},
+    {"clWindowText", SystemColour::WindowText},
+}};
+
+constexpr NameTable<bool FontStyle::*, 4> fontStyles{{
+    {"fsBold", &FontStyle::bold},
+    {"fsItalic", &FontStyle::italic},
+    {"fsUnderline", &FontStyle::underline},
+    {"fsStrikeOut", &FontStyle::strikeOut},
+}};
+
+constexpr NameTable<ControlClass, 2> controlClasses{{
+    {"TEdit", ControlClass::Edit},
+    {"TButton", ControlClass::Button},
+}};
+
+template <typename Value, size_t n>
+std::optional<Value> fromName(const NameTable<Value, n> &table, const QString &name)
+{
+    for (const auto &[entry, value] : table)
+        if (name == QLatin1String(entry))
+            return value;
+    return std::nullopt;
+}
 
 // Every value of the layout is required and typed; a wrong one names its path in the error.
 class LayoutReader {
@@ -20,10 +54,7 @@ public:
     {
     }
 
-    [[noreturn]] void fail(const QString &detail) const
-    {
-        throw EReadError(toAnsiString(resourceName_), toAnsiString(detail));
-    }
+    [[noreturn]] void fail(const QString &detail) const { failRead(resourceName_, detail); }
 
     QJsonValue value(const QJsonObject &object, const QString &key, const QString &path) const
     {
@@ -78,17 +109,28 @@ public:
                      integer(object, "Width", path), integer(object, "Height", path));
     }
 
+    SystemColour colour(const QJsonObject &object, const QString &key, const QString &path) const
+    {
+        const QString name = text(object, key, path);
+        if (auto colour = fromName(systemColours, name))
+            return *colour;
+        fail("unknown colour " + name);
+    }
+
     FontLayout font(const QJsonObject &object, const QString &path) const
     {
         FontLayout font;
         font.name = text(object, "Name", path);
         font.charset = text(object, "Charset", path);
-        font.color = text(object, "Color", path);
+        font.color = colour(object, "Color", path);
         font.height = integer(object, "Height", path);
         for (const QJsonValue &style : array(object, "Style", path)) {
             if (!style.isString())
                 fail(path + "Style holds a value that is not a text");
-            font.style << style.toString();
+            auto flag = fromName(fontStyles, style.toString());
+            if (!flag)
+                fail("unknown font style " + style.toString());
+            font.style.*(*flag) = true;
         }
         return font;
     }
@@ -98,11 +140,17 @@ public:
         ControlLayout control;
         control.name = text(object, "Name", path);
         control.className = text(object, "Class", path);
+        auto controlClass = fromName(controlClasses, control.className);
+        if (!controlClass)
+            throw EClassNotFound(toAnsiString(control.className));
+        control.controlClass = *controlClass;
         control.caption = optionalText(object, "Caption", path);
         control.accessibleName = optionalText(object, "AccessibleName", path);
         control.bounds = bounds(object, path);
         control.tabOrder = integer(object, "TabOrder", path);
         control.onClick = optionalText(object, "OnClick", path);
+        if (control.controlClass != ControlClass::Button && !control.onClick.isEmpty())
+            fail(control.name + " has no click event");
         return control;
     }
 
@@ -128,7 +176,7 @@ FormLayout parseFormLayout(const QByteArray &stored, const QString &resourceName
     form.className = reader.text(root, "Class", "");
     form.caption = reader.text(root, "Caption", "");
     form.bounds = reader.bounds(root, "");
-    form.color = reader.text(root, "Color", "");
+    form.color = reader.colour(root, "Color", "");
     form.font = reader.font(reader.object(root, "Font", ""), "Font.");
     form.pixelsPerInch = reader.integer(root, "PixelsPerInch", "");
     form.textHeight = reader.integer(root, "TextHeight", "");
@@ -143,6 +191,11 @@ FormLayout parseFormLayout(const QByteArray &stored, const QString &resourceName
         form.controls.push_back(reader.control(controls[i].toObject(), path));
     }
     return form;
+}
+
+void failRead(const QString &resourceName, const QString &detail)
+{
+    throw EReadError(toAnsiString(resourceName), toAnsiString(detail));
 }
 
 FormLayout readFormLayout(const QString &resourceName)

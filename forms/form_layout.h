@@ -3,31 +3,54 @@
 #include <QByteArray>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 
 #include <vector>
 
 namespace forms {
 
 // A form's stored layout, as read from its resource. Places and sizes are in pixels at the
-// design resolution; the form's own rectangle is the outer window, frame included.
+// design resolution; the form's own rectangle is the outer window, frame included. Every name
+// the layout stores for a colour, a font style or a control class is checked as it is read.
+
+// The system colours a layout may name: clBtnFace, clBtnText, clWindow, clWindowText.
+enum class SystemColour {
+    ButtonFace,
+    ButtonText,
+    Window,
+    WindowText,
+};
+
+// fsBold, fsItalic, fsUnderline, fsStrikeOut.
+struct FontStyle {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+};
 
 struct FontLayout {
     QString name;
     QString charset;
-    QString color;
+    SystemColour color = SystemColour::WindowText;
     int height = 0; // negative: character height without internal leading
-    QStringList style;
+    FontStyle style;
+};
+
+// The control classes the layer builds: TEdit, TButton.
+enum class ControlClass {
+    Edit,
+    Button,
 };
 
 struct ControlLayout {
     QString name;
-    QString className;
+    ControlClass controlClass = ControlClass::Edit;
+    QString className; // as stored, for messages
     QString caption;
     QString accessibleName;
     QRect bounds; // in the form's client area
     int tabOrder = 0;
-    QString onClick; // handler name, empty when none
+    QString onClick; // handler name, empty when none; only a button has one
 };
 
 struct FormLayout {
@@ -35,7 +58,7 @@ struct FormLayout {
     QString className;
     QString caption;
     QRect bounds;
-    QString color;
+    SystemColour color = SystemColour::ButtonFace;
     FontLayout font;
     int pixelsPerInch = 96;
     int textHeight = 0;
@@ -43,10 +66,15 @@ struct FormLayout {
 };
 
 // Reads the layout stored as the resource `resourceName` (":/forms/<resourceName>").
-// Raises EResNotFound when it is missing and EReadError when it cannot be read.
+// Raises EResNotFound when it is missing, EClassNotFound for a control class the layer does
+// not build, and EReadError when it cannot be read.
 FormLayout readFormLayout(const QString &resourceName);
 
 // Reads a layout from its stored text; `resourceName` only names it in errors.
 FormLayout parseFormLayout(const QByteArray &stored, const QString &resourceName);
+
+// Raises EReadError for the layout `resourceName`: what is wrong with it is `detail`. Also for
+// a layout the form cannot bind, as one naming a handler the form does not have.
+[[noreturn]] void failRead(const QString &resourceName, const QString &detail);
 
 } // namespace forms

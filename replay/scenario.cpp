@@ -3,14 +3,12 @@
 #include "calc/calculator_state.h"
 #include "calc/display.h"
 #include "calc/keys.h"
-#include "rtl/application_title.h"
+#include "rtl/error_box_text.h"
 #include "rtl/exceptions.h"
 
 #include <nlohmann/json.hpp>
 
-#include <array>
 #include <optional>
-#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -25,26 +23,6 @@ struct TypeText {
 };
 using Step = std::variant<calc::Key, TypeText>;
 
-constexpr std::array<std::pair<std::string_view, calc::Key>, 17> keyNames{{
-    {"1", calc::Key::Digit1},
-    {"2", calc::Key::Digit2},
-    {"3", calc::Key::Digit3},
-    {"4", calc::Key::Digit4},
-    {"5", calc::Key::Digit5},
-    {"6", calc::Key::Digit6},
-    {"7", calc::Key::Digit7},
-    {"8", calc::Key::Digit8},
-    {"9", calc::Key::Digit9},
-    {"0", calc::Key::Digit0},
-    {".", calc::Key::Point},
-    {"+", calc::Key::Plus},
-    {"-", calc::Key::Minus},
-    {"*", calc::Key::Times},
-    {"/", calc::Key::Divide},
-    {"=", calc::Key::Equals},
-    {"AC", calc::Key::AllClear},
-}};
-
 class BadLine {
 public:
     explicit BadLine(std::string reason)
@@ -58,10 +36,8 @@ Step parseStep(const json &step, size_t index)
 {
     const std::string where = "step " + std::to_string(index) + ": ";
     if (step.is_string()) {
-        const auto &name = step.get_ref<const std::string &>();
-        for (const auto &[keyName, key] : keyNames)
-            if (name == keyName)
-                return key;
+        if (const auto key = calc::keyFromName(step.get_ref<const std::string &>()))
+            return *key;
         throw BadLine(where + "unknown key " + step.dump());
     }
     if (step.is_object() && step.size() == 1 && step.contains("type") && step["type"].is_string())

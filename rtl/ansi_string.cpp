@@ -67,33 +67,45 @@ size_t utf8SequenceLength(std::string_view s)
     return n;
 }
 
-size_t ansiCharacterLength(std::string_view s)
+Converter &toAnsiConverter()
 {
-    return isLeadByte(static_cast<unsigned char>(s[0])) && s.size() > 1 ? 2 : 1;
+    thread_local Converter converter(codePage, "UTF-8");
+    return converter;
+}
+
+Converter &toUtf8Converter()
+{
+    thread_local Converter converter("UTF-8", codePage);
+    return converter;
 }
 
 } // namespace
 
+void openCodePage()
+{
+    toAnsiConverter();
+    toUtf8Converter();
+}
+
 AnsiString toAnsi(std::string_view utf8)
 {
-    thread_local Converter converter(codePage, "UTF-8");
-    return converter.convert(utf8, "?", utf8SequenceLength);
+    return toAnsiConverter().convert(utf8, "?", utf8SequenceLength);
 }
 
 std::string toUtf8(std::string_view ansi)
 {
-    thread_local Converter converter("UTF-8", codePage);
-    return converter.convert(ansi, "\xEF\xBF\xBD", ansiCharacterLength);
+    return toUtf8Converter().convert(ansi, "\xEF\xBF\xBD", characterLength);
 }
 
 AnsiString ansiLowerCase(std::string_view text)
 {
     AnsiString out(text);
-    for (size_t i = 0; i < out.size(); ++i) {
+    for (size_t i = 0, length = 0; i < out.size(); i += length) {
+        length = characterLength(std::string_view(out).substr(i));
         auto b = static_cast<unsigned char>(out[i]);
         if (b >= 'A' && b <= 'Z') {
             out[i] = static_cast<char>(b + ('a' - 'A'));
-        } else if (isLeadByte(b) && i + 1 < out.size()) {
+        } else if (length == 2) {
             unsigned code = b << 8 | static_cast<unsigned char>(out[i + 1]);
             if (code >= 0x8260 && code <= 0x8279) // full-width A-Z
                 code += 0x21;
@@ -103,7 +115,6 @@ AnsiString ansiLowerCase(std::string_view text)
                 code += code >= 0x844F ? 0x31 : 0x30;
             out[i] = static_cast<char>(code >> 8);
             out[i + 1] = static_cast<char>(code & 0xFF);
-            ++i;
         }
     }
     return out;

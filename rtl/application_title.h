@@ -12,8 +12,4 @@ namespace rtl {
 //   "D:\\My.Apps\\CALC.V2.EXE"   -> "Calc"
 AnsiString applicationTitle(std::string_view path, char separator);
 
-// The error box's text for a message: a "." is appended unless the message is empty or ends
-// in a single-byte character from 0x01 to 0x2E ("." itself, "-", ",", " ", "!", ")", ...).
-AnsiString errorBoxText(std::string_view message);
-
 } // namespace rtl

@@ -6,47 +6,41 @@
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
 
+// The calculator's keys, in the order the stored layout creates their buttons: each button's
+// field, its click handler as the layout names it, and the key the handler runs. The fields,
+// the handlers and their bindings are all made from this one list.
+#define TFORM1_KEYS(KEY)                                                                           \
+    KEY(Button1, Button1Click, Digit1)                                                             \
+    KEY(Button2, Button2Click, Digit2)                                                             \
+    KEY(Button3, Button3Click, Digit3)                                                             \
+    KEY(Button4, Button4Click, Digit4)                                                             \
+    KEY(Button5, Button5Click, Digit5)                                                             \
+    KEY(Button6, Button6Click, Digit6)                                                             \
+    KEY(Button7, Button7Click, Digit7)                                                             \
+    KEY(Button8, Button8Click, Digit8)                                                             \
+    KEY(Button9, Button9Click, Digit9)                                                             \
+    KEY(Button10, Button10Click, Digit0)                                                           \
+    KEY(Button11, Button11Click, Plus)                                                             \
+    KEY(Button13, Button13Click, Minus)                                                            \
+    KEY(Button14, Button14Click, Times)                                                            \
+    KEY(Button15, Button15Click, Divide)                                                           \
+    KEY(Button16, Button16Click, AllClear)                                                         \
+    KEY(Button17, Button17Click, Point)                                                            \
+    KEY(Button12, Button12Click, Equals)
+
 // The calculator window. Its controls come from the stored layout TFORM1.
 class TForm1 : public TForm {
 public:
     TEdit *Edit1 = nullptr;
-    TButton *Button1 = nullptr;
-    TButton *Button2 = nullptr;
-    TButton *Button3 = nullptr;
-    TButton *Button4 = nullptr;
-    TButton *Button5 = nullptr;
-    TButton *Button6 = nullptr;
-    TButton *Button7 = nullptr;
-    TButton *Button8 = nullptr;
-    TButton *Button9 = nullptr;
-    TButton *Button10 = nullptr;
-    TButton *Button11 = nullptr;
-    TButton *Button13 = nullptr;
-    TButton *Button14 = nullptr;
-    TButton *Button15 = nullptr;
-    TButton *Button16 = nullptr;
-    TButton *Button17 = nullptr;
-    TButton *Button12 = nullptr;
+#define TFORM1_FIELD(BUTTON, HANDLER, KEY) TButton *BUTTON = nullptr;
+    TFORM1_KEYS(TFORM1_FIELD)
+#undef TFORM1_FIELD
 
     calc::CalculatorState CalculatorState;
 
-    void Button1Click(TObject *Sender);
-    void Button2Click(TObject *Sender);
-    void Button3Click(TObject *Sender);
-    void Button4Click(TObject *Sender);
-    void Button5Click(TObject *Sender);
-    void Button6Click(TObject *Sender);
-    void Button7Click(TObject *Sender);
-    void Button8Click(TObject *Sender);
-    void Button9Click(TObject *Sender);
-    void Button10Click(TObject *Sender);
-    void Button11Click(TObject *Sender);
-    void Button12Click(TObject *Sender);
-    void Button13Click(TObject *Sender);
-    void Button14Click(TObject *Sender);
-    void Button15Click(TObject *Sender);
-    void Button16Click(TObject *Sender);
-    void Button17Click(TObject *Sender);
+#define TFORM1_HANDLER(BUTTON, HANDLER, KEY) void HANDLER(TObject *Sender);
+    TFORM1_KEYS(TFORM1_HANDLER)
+#undef TFORM1_HANDLER
 
     explicit TForm1(QWidget *Owner);
 

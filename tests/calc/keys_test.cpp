@@ -1,6 +1,6 @@
 #include "calc/decimal_separator.h"
 #include "calc/keys.h"
-#include "rtl/application_title.h"
+#include "rtl/error_box_text.h"
 #include "rtl/exceptions.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,20 +38,13 @@ struct Calculation {
 private:
     void step(const std::string &step)
     {
-        static const std::vector<std::pair<std::string, Key>> captions{
-            {"1", Key::Digit1},   {"2", Key::Digit2}, {"3", Key::Digit3}, {"4", Key::Digit4},
-            {"5", Key::Digit5},   {"6", Key::Digit6}, {"7", Key::Digit7}, {"8", Key::Digit8},
-            {"9", Key::Digit9},   {"0", Key::Digit0}, {".", Key::Point},  {"+", Key::Plus},
-            {"-", Key::Minus},    {"*", Key::Times},  {"/", Key::Divide}, {"=", Key::Equals},
-            {"AC", Key::AllClear}};
         if (step.starts_with("t:")) {
             display.setText(rtl::toAnsi(step.substr(2)));
             return;
         }
-        for (const auto &[caption, key] : captions)
-            if (caption == step)
-                return calc::pressKey(key, display, state);
-        FAIL() << "no key " << step;
+        const std::optional<Key> key = calc::keyFromName(step);
+        ASSERT_TRUE(key) << "no key " << step;
+        calc::pressKey(*key, display, state);
     }
 };
 
@@ -104,6 +98,21 @@ TEST(NumberEntry, DigitsPointAndZero)
         {{"1", "t: 0", "0"}, " 00"},
         // No key limits the length.
         {std::vector<std::string>(40, "7"), std::string(40, '7')},
+    });
+}
+
+TEST(NumberEntry, TextsCompareByteForByteAndJoinWithNothingBetween)
+{
+    const std::string nul(1, '\0');
+    expectAll({
+        // Only a display of exactly "0" keeps a single zero.
+        {{"1", "t:0 ", "0"}, "0 0"},
+        {{"1", "t:", "0"}, "0"},
+        // "." makes "." only on a display that is empty, not on one that holds a NUL byte.
+        {{"t:"}, ""},
+        {{"t:", "."}, "."},
+        {{"t:" + nul, "."}, nul + "."},
+        {{"1", "t:12", "3"}, "123"},
     });
 }
 
@@ -261,6 +270,18 @@ TEST(AllClear, EmptiesTheDisplayAndStartsAfresh)
     EXPECT_EQ(once.state.OperatorCode, 0.0);
     EXPECT_EQ(once.state.SumRegister, 0.0);
     EXPECT_EQ(once.state.SecondOperand, 2.0); // "=" alone owns it
+}
+
+TEST(KeyNames, EveryKeyHasOneNameAndNamesAreExact)
+{
+    std::vector<bool> named(calc::keyNames.size());
+    for (const auto &[name, key] : calc::keyNames) {
+        EXPECT_EQ(calc::keyFromName(name), key) << name;
+        EXPECT_FALSE(named.at(static_cast<size_t>(key))) << name << " names a key twice";
+        named.at(static_cast<size_t>(key)) = true;
+    }
+    for (const std::string_view other : {"", "ac", "AC ", "10", "=="})
+        EXPECT_EQ(calc::keyFromName(other), std::nullopt) << other;
 }
 
 TEST(DecimalSeparator, ResultsAndReadingFollowItButThePointKeyDoesNot)

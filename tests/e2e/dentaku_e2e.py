@@ -241,12 +241,36 @@ def calculation(session, program, screenshot):
     close_through_window_manager(session, process, window)
 
 
+def maximised(session, window):
+    state = prop(session, window, "_NET_WM_STATE")
+    return "MAXIMIZED_HORZ" in state and "MAXIMIZED_VERT" in state and state
+
+
+def wait_for_stored_geometry(session, window, after):
+    """The window back at its stored outer place and size (so its client area is the outer size
+    less the frame), and staying there."""
+    geometry = wait_for(f"the window at its stored place and size after {after}",
+                        lambda: (g := outer_geometry(session, window)) == OUTER and g,
+                        timeout=5)
+    time.sleep(0.3)
+    geometry = outer_geometry(session, window)
+    check(geometry == OUTER, f"outer geometry {geometry} after {after}, expected {OUTER}")
+
+
 def maximised_start(session, program):
     process, window = start_program(session, program, show_command="3")
-    state = wait_for("the maximised state", lambda: (s := prop(
-        session, window, "_NET_WM_STATE")) and "MAXIMIZED_HORZ" in s and
-        "MAXIMIZED_VERT" in s and s)
+    state = wait_for("the maximised state", lambda: maximised(session, window))
     check("_NET_WM_STATE_HIDDEN" not in state, "started hidden, expected maximised")
+    # Restored, the window comes back at its stored place and size; so it does each time.
+    for attempt in ("the first restore", "maximising and restoring again"):
+        if attempt != "the first restore":
+            session.run("wmctrl", "-i", "-r", str(window), "-b",
+                        "add,maximized_vert,maximized_horz")
+            wait_for("the maximised state again", lambda: maximised(session, window))
+        session.run("wmctrl", "-i", "-r", str(window), "-b",
+                    "remove,maximized_vert,maximized_horz")
+        wait_for("the normal state", lambda: not maximised(session, window))
+        wait_for_stored_geometry(session, window, attempt)
     close_through_window_manager(session, process, window)
 
 
@@ -254,10 +278,7 @@ def minimised_start(session, program):
     process, window = start_program(session, program, show_command="7")
     wait_for("the minimised state", lambda: "Iconic" in prop(session, window, "WM_STATE"))
     session.run("xdotool", "windowactivate", "--sync", str(window))
-    geometry = wait_for("the restored window at its stored place and size",
-                        lambda: (g := outer_geometry(session, window)) == OUTER and g,
-                        timeout=5)
-    check(geometry == OUTER, f"restored outer geometry {geometry}, expected {OUTER}")
+    wait_for_stored_geometry(session, window, "the restore")
     close_through_window_manager(session, process, window)
 
 

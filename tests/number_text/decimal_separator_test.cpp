@@ -154,7 +154,7 @@ TEST_F(Environment, PointWhenTheSettingIsLongerThanOneByte)
     // Pashto writes U+066B, two bytes in UTF-8.
     const std::optional<std::string> pashto = localeWithPoint("ps_AF.UTF-8", "\xd9\xab");
     if (!pashto)
-        GTEST_SKIP() << "the test locale ps_AF.UTF-8 was not compiled (no localedef)";
+        GTEST_FAIL() << "the test locale ps_AF.UTF-8 was not compiled";
     set(pashto->c_str(), nullptr, nullptr);
     EXPECT_EQ(calc::separatorFromEnvironment(), '.');
 }
@@ -171,7 +171,7 @@ TEST_F(Environment, FirstNonEmptyVariableWins)
 {
     const std::optional<std::string> comma = commaLocale();
     if (!comma)
-        GTEST_SKIP() << "the test locale de_DE.UTF-8 was not compiled (no localedef)";
+        GTEST_FAIL() << "the test locale de_DE.UTF-8 was not compiled";
     const char *name = comma->c_str();
     set(name, "C.UTF-8", "C.UTF-8");
     EXPECT_EQ(calc::separatorFromEnvironment(), ',');
@@ -194,7 +194,7 @@ TEST_F(Environment, LoadTakesTheSeparatorAgain)
 
     const std::optional<std::string> comma = commaLocale();
     if (!comma)
-        GTEST_SKIP() << "the test locale de_DE.UTF-8 was not compiled (no localedef)";
+        GTEST_FAIL() << "the test locale de_DE.UTF-8 was not compiled";
     set(comma->c_str(), nullptr, nullptr);
     calc::loadDecimalSeparator();
     EXPECT_EQ(calc::decimalSeparator(), ',');

@@ -25,21 +25,4 @@ TEST(IntegerToText, DigitsAndMinus)
         EXPECT_EQ(calc::integerToText(c.value), c.text) << c.value;
 }
 
-TEST(TextOperations, EqualityIsByteForByte)
-{
-    EXPECT_TRUE(calc::textEquals("0", "0"));
-    EXPECT_FALSE(calc::textEquals("0", "00"));
-    EXPECT_FALSE(calc::textEquals("0", " 0"));
-    EXPECT_FALSE(calc::textEquals("0", "0 "));
-    EXPECT_TRUE(calc::textEquals("", ""));
-    EXPECT_FALSE(calc::textEquals("", std::string(1, '\0')));
-}
-
-TEST(TextOperations, ConcatenationPutsNothingBetween)
-{
-    EXPECT_EQ(calc::concatenate("12", "3"), "123");
-    EXPECT_EQ(calc::concatenate("", "0"), "0");
-    EXPECT_EQ(calc::concatenate("0", ""), "0");
-}
-
 } // namespace

@@ -45,3 +45,30 @@ TEST(AnsiString, LowerCaseLeavesTrailBytesAlone)
     EXPECT_EQ(rtl::ansiLowerCase("\x83\x41"), "\x83\x41"); // ア: trail byte "A"
     EXPECT_EQ(toUtf8(rtl::ansiLowerCase(toAnsi("ΑΩЁЯ"))), "αωёя");
 }
+
+TEST(AnsiString, CharacterLength)
+{
+    struct Case {
+        std::string text;
+        size_t length;
+    } cases[] = {
+        {"a", 1},
+        {"\\", 1},
+        {"\x7f", 1},
+        {"\x80", 1},     // not a lead byte
+        {"\xa0\x41", 1}, // nor is 0xA0, nor a half-width katakana byte
+        {"\xdf\x41", 1},
+        {"\x81\x40", 2}, // the first and last lead bytes of each range
+        {"\x9f\x40", 2},
+        {"\xe0\x40", 2},
+        {"\xfc\x40", 2},
+        {"\xfd\x40", 1},
+        {"\x95\x5c"
+         "a",
+         2},             // 表: the trail byte is the backslash byte
+        {"\x82\x2e", 2}, // a trail byte that looks like "."
+        {"\x95", 1},     // a lead byte that ends the text stands alone
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rtl::characterLength(c.text), c.length) << testing::PrintToString(c.text);
+}

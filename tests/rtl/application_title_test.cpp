@@ -47,33 +47,6 @@ TEST(ApplicationTitle, OnlyTheFirst255BytesOfThePathCount)
     EXPECT_EQ(applicationTitle(path, '/'), "Cal"); // cut at 255 bytes: "/ddd.../Cal"
 }
 
-TEST(ErrorBoxText, PointRule)
-{
-    struct Case {
-        std::string message, shown;
-    } cases[] = {
-        {"abc", "abc."},
-        {"abc.", "abc."},
-        {"abc-", "abc-"},
-        {"a/b", "a/b."},
-        {"", ""},
-        {"1,", "1,"},
-        {"x ", "x "},
-        {"wow!", "wow!"},
-        {"(a)", "(a)"},
-        {"9", "9."},
-        {"\x01", "\x01"},
-        {"z/", "z/."},
-        {rtl::messages::overflow, std::string(rtl::messages::overflow) + "."},
-        // A double-byte character gets the point even when its trail byte looks like ".".
-        {"\x82\x2e", "\x82\x2e."},
-        // ソ ends in 0x5C, above ".", and is double-byte either way.
-        {"\x83\x5c", "\x83\x5c."},
-    };
-    for (const auto &c : cases)
-        EXPECT_EQ(rtl::errorBoxText(c.message), c.shown) << c.message;
-}
-
 TEST(Exceptions, FamilyAndMessages)
 {
     EXPECT_EQ(rtl::toUtf8(rtl::EOverflow().Message()), "浮動小数点数のオーバーフロー");

@@ -1,5 +1,6 @@
 // The entry function's steps as the program runs them: errors inside and outside the event
 // loop are shown, and the exit code is 0 either way.
+#include "program_watch.h"
 #include "window_test_support.h"
 
 #include "app/run_program.h"
@@ -8,40 +9,12 @@
 
 namespace {
 
-struct BoxesSeen {
-    QStringList texts;
-    QStringList captions;
-    QStringList arguments;
-    bool timedOut = false;
-};
-BoxesSeen seen;
-
-// Answers every modal box with OK, recording it; also ends a loop that runs too long.
-void answerBoxes(QObject *context)
-{
-    seen.arguments = QCoreApplication::arguments();
-    auto *timer = new QTimer(context);
-    QObject::connect(timer, &QTimer::timeout, [] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            seen.texts << box->text();
-            seen.captions << box->windowTitle();
-            box->button(QMessageBox::Ok)->click();
-        }
-    });
-    timer->start(10);
-    QTimer::singleShot(10000, context, [] {
-        seen.timedOut = true;
-        QCoreApplication::exit(1);
-    });
-}
-
 // A main window whose layout is not in the program.
 class TBrokenForm : public TForm {
 public:
     explicit TBrokenForm(QWidget *owner)
         : TForm(owner)
     {
-        answerBoxes(qApp);
         ReadLayout("TMISSING", FormBindings());
     }
 };
@@ -52,7 +25,6 @@ public:
     explicit TUsedForm1(QWidget *owner)
         : TForm1(owner)
     {
-        answerBoxes(qApp);
         QTimer::singleShot(100, this, [this] {
             Button11->click();
             close();
@@ -64,31 +36,53 @@ char programName[] = "ui_entry_test";
 char extra[] = "--clear";
 char *arguments[] = {programName, extra, nullptr};
 
+// What one run showed: its one error box and the command line the application object got.
+struct Run {
+    ErrorBoxSnapshot box;
+    QStringList arguments;
+    QStringList problems;
+};
+
+template <class MainForm> Run runExpectingOneBox(MainForm *&form)
+{
+    Run run;
+    ProgramWatch watch([&](ModalWatchdog &watchdog) {
+        run.arguments = QCoreApplication::arguments();
+        watchdog.expectBox([&](QMessageBox &box) {
+            run.box = snapshotOf(box);
+            box.button(QMessageBox::Ok)->click();
+        });
+    });
+    if (runProgram(2, arguments, form) != 0)
+        run.problems << "exit code not 0";
+    run.problems << watch.problems();
+    return run;
+}
+
 } // namespace
 
 class EntryTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { seen = {}; }
-
     void unreadableLayoutIsShownAndTheExitCodeIsZero()
     {
         TBrokenForm *form = nullptr;
-        QCOMPARE(runProgram(2, arguments, form), 0);
+        const Run run = runExpectingOneBox(form);
+        QCOMPARE(run.problems, QStringList());
         QCOMPARE(form, nullptr);
-        QCOMPARE(seen.texts, QStringList{"レイアウト TMISSING が見つかりません."});
-        QCOMPARE(seen.captions, QStringList{"ui_entry_test"});
+        QCOMPARE(run.box.text, QStringLiteral("レイアウト TMISSING が見つかりません."));
+        QCOMPARE(run.box.caption, QStringLiteral("ui_entry_test"));
     }
 
     void closingAfterAnErrorEndsWithExitCodeZero()
     {
         TUsedForm1 *form = nullptr;
-        QCOMPARE(runProgram(2, arguments, form), 0);
-        QCOMPARE(seen.texts, QStringList{"'' は浮動小数点数ではありません."});
-        QVERIFY(!seen.timedOut);
+        const Run run = runExpectingOneBox(form);
+        QCOMPARE(run.problems, QStringList());
+        QCOMPARE(run.box.text, QStringLiteral("'' は浮動小数点数ではありません."));
         // The command line was not read.
-        QCOMPARE(seen.arguments, QStringList{"ui_entry_test"});
+        QCOMPARE(run.arguments, QStringList{"ui_entry_test"});
     }
 };
 

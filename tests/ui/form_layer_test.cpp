@@ -12,7 +12,10 @@
 #include <QFile>
 #include <QSignalSpy>
 
+#include <functional>
+#include <new>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -28,11 +31,14 @@ public:
     int counted = 0;
     TObject *lastSender = nullptr;
 
+    // What RaiseClick throws.
+    std::function<void()> raise = [] { throw rtl::EConvertError("boom"); };
+
     void RaiseClick(TObject *)
     {
         ++raised;
         Edit1->SetText("changed");
-        throw rtl::EConvertError("boom");
+        raise();
     }
     void CountClick(TObject *Sender)
     {
@@ -65,6 +71,8 @@ QByteArray storedTestLayout()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class FormLayerTest : public QObject {
     Q_OBJECT
@@ -106,9 +114,27 @@ private slots:
         QCOMPARE(form.lastSender, form.Button2);
     }
 
+    void errorInAHandlerIsShownAndNothingIsRolledBack_data()
+    {
+        QTest::addColumn<std::function<void()>>("raise");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Exception")
+            << std::function<void()>([] { throw rtl::EConvertError("boom"); }) << "boom.";
+        // What the code page's conversion raises when the system cannot open it.
+        QTest::newRow("runtime_error") << std::function<void()>([] {
+            throw std::runtime_error("iconv cannot convert from UTF-8 to CP932");
+        }) << "iconv cannot convert from UTF-8 to CP932.";
+        QTest::newRow("bad_alloc")
+            << std::function<void()>([] { throw std::bad_alloc(); }) << "std::bad_alloc.";
+        QTest::newRow("not a std::exception")
+            << std::function<void()>([] { throw 42; }) << "不明なエラー.";
+    }
     void errorInAHandlerIsShownAndNothingIsRolledBack()
     {
+        QFETCH(std::function<void()>, raise);
+        QFETCH(QString, shown);
         TTestForm form("TTESTFORM");
+        form.raise = raise;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         ErrorBoxSnapshot seen;
@@ -118,7 +144,7 @@ private slots:
         });
         QTest::mouseClick(form.Button1, Qt::LeftButton);
         QVERIFY(seen.seen);
-        QCOMPARE(seen.text, QStringLiteral("boom."));
+        QCOMPARE(seen.text, shown);
         QCOMPARE(seen.caption, QStringLiteral("ui_form_layer_test"));
         QCOMPARE(form.raised, 1);
         QCOMPARE(form.Edit1->text(), QStringLiteral("changed"));

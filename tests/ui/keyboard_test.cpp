@@ -191,6 +191,58 @@ private slots:
         QCOMPARE(form_->Edit1->Text(), rtl::toAnsi("1?5?表示"));
     }
 
+    // A one-line box takes the first line of a pasted text: "\r\n", "\n" and a lone "\r"
+    // each end a line. The caret lands after what was taken.
+    void pastedLineBreaks_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<int>("caret");
+        // The display holds "ab" with the caret between the two letters.
+        QTest::newRow("two lines") << "12\n34"
+                                   << "a12b" << 3;
+        QTest::newRow("several lines") << "12\n34\n56\n"
+                                       << "a12b" << 3;
+        QTest::newRow("carriage return and line feed") << "12\r\n34"
+                                                       << "a12b" << 3;
+        QTest::newRow("carriage return alone") << "12\r34"
+                                               << "a12b" << 3;
+        QTest::newRow("break first") << "\n34"
+                                     << "ab" << 1;
+        QTest::newRow("break last") << "12\r\n"
+                                    << "a12b" << 3;
+        QTest::newRow("code page on the first line") << "€表\n34"
+                                                     << "a?表b" << 3;
+        QTest::newRow("one line") << "1234"
+                                  << "a1234b" << 5;
+    }
+    void pastedLineBreaks()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, display);
+        QFETCH(int, caret);
+        QTest::keyClicks(form_->Edit1, "ab");
+        form_->Edit1->setCursorPosition(1);
+        QApplication::clipboard()->setText(pasted);
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->Edit1->text(), display);
+        QCOMPARE(form_->Edit1->cursorPosition(), caret);
+        QCOMPARE(form_->Edit1->Text(), rtl::toAnsi(display.toStdString()));
+    }
+
+    void pastedTextReplacesTheSelectionWithItsFirstLine()
+    {
+        QTest::keyClicks(form_->Edit1, "1234");
+        form_->Edit1->setSelection(1, 2);
+        QApplication::clipboard()->setText("9\n8");
+        press(Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("194"));
+        QCOMPARE(form_->Edit1->cursorPosition(), 2);
+        // The box goes on as a one-line box: what follows is typed after the pasted line.
+        QTest::keyClicks(form_->Edit1, "5");
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("1954"));
+    }
+
     void clickingTheDisplayPlacesTheCaret()
     {
         QTest::keyClicks(form_->Edit1, "123");

@@ -1,8 +1,10 @@
 // The application object's life: the show command, the main form, the event loop that ends
-// when the main form closes. Each test runs a program of its own: a fresh application object,
-// its forms and its event loop.
-#include "modal_watchdog.h"
+// when the main form closes. Each test runs the program's own entry steps: a fresh application
+// object, its forms and its event loop.
+#include "program_watch.h"
 #include "window_test_support.h"
+
+#include "app/run_program.h"
 
 #include <QTimer>
 
@@ -10,30 +12,24 @@
 
 namespace {
 
-// Runs the event loop of a new application object whose first form is a TForm1; `whileRunning`
-// is called once the main form is visible (or minimised) and must close it. A loop that does
-// not end within ten seconds fails the test.
-bool runProgram(const std::function<void(TForm1 &)> &whileRunning)
+// Runs the program with TForm1 as its main form; `whileRunning` is called once the main form is
+// visible (or minimised) and must close it. `expect`, when given, says which box comes.
+void runMainForm(const std::function<void(TForm1 &)> &whileRunning,
+                 const std::function<void(ModalWatchdog &)> &expect = {})
 {
-    int argc = 1;
+    ProgramWatch watch([&](ModalWatchdog &watchdog) {
+        if (expect)
+            expect(watchdog);
+        QTimer::singleShot(0, qApp, [&] {
+            QTRY_VERIFY(Form1 && (Form1->isVisible() || Form1->isMinimized()));
+            whileRunning(*Form1);
+        });
+    });
     char name[] = "ui_lifecycle_test";
     char *argv[] = {name, nullptr};
-    TApplication application(argc, argv);
-    ModalWatchdog watchdog;
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    bool endedInTime = true;
-    QTimer::singleShot(0, &application, [&] {
-        QTRY_VERIFY(Form1->isVisible() || Form1->isMinimized());
-        whileRunning(*Form1);
-    });
-    QTimer::singleShot(10000, &application, [&] {
-        endedInTime = false;
-        application.exit(1);
-    });
-    Application->Run();
+    QCOMPARE(runProgram(1, argv, Form1), 0);
     Form1 = nullptr;
-    return endedInTime && watchdog.takeUnexpected().isEmpty();
+    QCOMPARE(watch.problems(), QStringList());
 }
 
 } // namespace
@@ -62,14 +58,14 @@ private slots:
             setenv("DENTAKU_SHOWCMD", value.constData(), 1);
         Qt::WindowStates seen;
         QRect restored;
-        QVERIFY(runProgram([&](TForm1 &form) {
+        runMainForm([&](TForm1 &form) {
             QTest::qWait(50);
             seen = form.windowState();
             form.showNormal();
             QTRY_COMPARE(form.frameGeometry(), QRect(206, 174, 696, 480));
             restored = form.frameGeometry();
             form.close();
-        }));
+        });
         QCOMPARE(int(seen), state);
         QCOMPARE(restored, QRect(206, 174, 696, 480));
     }
@@ -77,7 +73,7 @@ private slots:
     void closingTheMainFormEndsTheProgram()
     {
         bool loopWentOn = false;
-        QVERIFY(runProgram([&](TForm1 &main) {
+        runMainForm([&](TForm1 &main) {
             QCOMPARE(Application->MainForm(), &main);
             TForm1 *second = nullptr;
             Application->CreateForm(second);
@@ -89,45 +85,44 @@ private slots:
                 loopWentOn = true;
                 main.close();
             });
-        }));
+        });
         QVERIFY(loopWentOn);
     }
 
     void errorsDoNotEndTheProgram()
     {
         QString shown;
-        QVERIFY(runProgram([&](TForm1 &form) {
-            QTimer::singleShot(0, &form, [&] {
-                QTRY_VERIFY(QApplication::activeModalWidget());
-                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-                QVERIFY(box);
-                shown = box->text();
-                box->button(QMessageBox::Ok)->click();
+        runMainForm(
+            [&](TForm1 &form) {
+                QTest::mouseClick(form.Button12, Qt::LeftButton);
+                QVERIFY(form.isVisible());
+                form.close();
+            },
+            [&](ModalWatchdog &watchdog) {
+                watchdog.expectBox([&](QMessageBox &box) {
+                    shown = box.text();
+                    box.button(QMessageBox::Ok)->click();
+                });
             });
-            QTest::mouseClick(form.Button12, Qt::LeftButton);
-            QVERIFY(form.isVisible());
-            form.close();
-        }));
         QCOMPARE(shown, QStringLiteral("'' は浮動小数点数ではありません."));
     }
 
     void titleAndIcon()
     {
-        QVERIFY(runProgram([&](TForm1 &form) {
+        runMainForm([&](TForm1 &form) {
             QCOMPARE(QByteArray::fromStdString(Application->Title()),
                      QByteArray("ui_lifecycle_test"));
             QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
             QCOMPARE(form.windowIconText(), QStringLiteral("ui_lifecycle_test"));
             QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
             form.close();
-        }));
+        });
     }
 };
 
 int main(int argc, char *argv[])
 {
     pinTestWorld();
-    rtl::resetFloatingPointUnit();
     LifecycleTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,16 +10,9 @@
 namespace {
 
 using Field = std::function<QWidget *(TForm1 &)>;
-#define FIELD(name)                                                                                \
-    {                                                                                              \
-#name, [](TForm1 & f) -> QWidget * { return f.name; }                                      \
-    }
-const std::map<QString, Field> fields = {
-    FIELD(Edit1),    FIELD(Button1),  FIELD(Button2),  FIELD(Button3),  FIELD(Button4),
-    FIELD(Button5),  FIELD(Button6),  FIELD(Button7),  FIELD(Button8),  FIELD(Button9),
-    FIELD(Button10), FIELD(Button11), FIELD(Button12), FIELD(Button13), FIELD(Button14),
-    FIELD(Button15), FIELD(Button16), FIELD(Button17),
-};
+#define FIELD(BUTTON, HANDLER, KEY) {#BUTTON, [](TForm1 &f) -> QWidget * { return f.BUTTON; }},
+const std::map<QString, Field> fields = {{"Edit1", [](TForm1 &f) -> QWidget * { return f.Edit1; }},
+                                         TFORM1_KEYS(FIELD)};
 #undef FIELD
 
 } // namespace
