@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -162,18 +163,23 @@ void TForm::fitToStoredBounds()
     const QSize frame = frameGeometry().size() - geometry().size();
     if (frame.isNull())
         return;
-    if (frameGeometry() == outerBounds_) {
+    // At the restore after a start maximised the toolkit still knows the maximised frame, and
+    // learns the new one later without an event: so the window is fitted again with each new
+    // frame, and checked for a second after each fit before it counts as fitted. A frame once
+    // tried is not tried again, so a window manager that places the window otherwise is not
+    // fought.
+    if (frameGeometry() != outerBounds_ && frame != triedFrame_) {
+        triedFrame_ = frame;
+        rechecksLeft_ = 20;
+        move(outerBounds_.topLeft());
+        resize(outerBounds_.size() - frame);
+    }
+    if (rechecksLeft_ == 0) {
         boundsFitted_ = true;
         return;
     }
-    // After a start maximised the frame the toolkit knows at the restore may still be the
-    // maximised one; the window is fitted again each time the frame is known anew, and left
-    // where the window manager put it once a frame has been tried.
-    if (frame == triedFrame_)
-        return;
-    triedFrame_ = frame;
-    move(outerBounds_.topLeft());
-    resize(outerBounds_.size() - frame);
+    --rechecksLeft_;
+    QTimer::singleShot(50, this, &TForm::fitToStoredBounds);
 }
 
 void TForm::closeEvent(QCloseEvent *event)

@@ -44,5 +44,6 @@ private:
     QWidget *firstInTabOrder_ = nullptr;
     QRect outerBounds_;
     QSize triedFrame_;
+    int rechecksLeft_ = 0;
     bool boundsFitted_ = false;
 };
