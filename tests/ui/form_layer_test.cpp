@@ -206,6 +206,19 @@ private slots:
         QTest::newRow("object for a list")
             << QByteArray("\"Controls\": [") << QByteArray("\"Controls\": {}, \"Unread\": [")
             << "Controls is not a list";
+        QTest::newRow("window colour") << QByteArray("\"clBtnFace\"") << QByteArray("\"clPurple\"")
+                                       << "unknown colour clPurple";
+        QTest::newRow("font colour") << QByteArray("\"clWindowText\"")
+                                     << QByteArray("\"clBtnFace \"") << "unknown colour clBtnFace ";
+        QTest::newRow("font style")
+            << QByteArray("\"fsBold\"") << QByteArray("\"fsBold\", \"fsHeavy\"")
+            << "unknown font style fsHeavy";
+        QTest::newRow("style that is no text") << QByteArray("\"fsBold\"") << QByteArray("1")
+                                               << "Font.Style holds a value that is not a text";
+        QTest::newRow("click event of an edit box")
+            << QByteArray("\"TabOrder\": 2")
+            << QByteArray("\"TabOrder\": 2, \"OnClick\": \"CountClick\"")
+            << "Edit1 has no click event";
     }
     void unreadableLayoutText()
     {
