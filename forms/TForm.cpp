@@ -116,6 +116,7 @@ TForm::createControls(const std::vector<forms::ControlLayout> &controls,
             FormBindings::Handler handler = bindings.findHandler(stored.onClick);
             if (!handler)
                 forms::failRead(resourceName, "no handler " + stored.onClick);
+            // Only a button has a click event: the layout reader sees to that.
             static_cast<TButton *>(control)->SetOnClick(std::move(handler));
         }
         if (!bindings.bindField(stored.name, control))
