@@ -5,14 +5,17 @@
 #include "calc/decimal_separator.h"
 #include "error_box.h"
 #include "font_substitutes.h"
+#include "qt_translations.h"
 #include "rtl/application_title.h"
 #include "show_command.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 TApplication *Application = nullptr;
 
-TApplication::TApplication(int &argc, char **argv)
+TApplication::TApplication(int &argc, char **argv, const char *const programIcon[])
     : QApplication(argc, argv)
     , title_(forms::applicationTitleFromExecutable())
 {
@@ -23,10 +26,10 @@ TApplication::TApplication(int &argc, char **argv)
     // and docks look for a program's name: the window class and the main form's icon name.
     // Not the display name: Qt would append it to every window's caption.
     setApplicationName(forms::toQString(title_));
-    QIcon icon(QStringLiteral(":/MAINICON"));
-    if (!icon.isNull())
-        setWindowIcon(icon);
+    // Built from the data directly: reading it back as a file would load image plugins.
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(programIcon))));
     forms::registerFontSubstitutes();
+    forms::installQtTranslations(*this);
     calc::loadDecimalSeparator();
 }
 

@@ -14,7 +14,8 @@
 // error box every error of the Exception family that escapes the handling of an event.
 class TApplication : public QApplication {
 public:
-    TApplication(int &argc, char **argv);
+    // `programIcon` is the program icon as XPM data compiled into the program.
+    TApplication(int &argc, char **argv, const char *const programIcon[]);
     ~TApplication() override;
 
     // Nothing to do: the program installs no initialisation hook.

@@ -12,6 +12,7 @@ struct BoxesSeen {
     QStringList texts;
     QStringList captions;
     QStringList arguments;
+    QString desktopFileName;
     bool timedOut = false;
 };
 BoxesSeen seen;
@@ -20,6 +21,7 @@ BoxesSeen seen;
 void answerBoxes(QObject *context)
 {
     seen.arguments = QCoreApplication::arguments();
+    seen.desktopFileName = QGuiApplication::desktopFileName();
     auto *timer = new QTimer(context);
     QObject::connect(timer, &QTimer::timeout, [] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -89,6 +91,8 @@ private slots:
         QVERIFY(!seen.timedOut);
         // The command line was not read.
         QCOMPARE(seen.arguments, QStringList{"ui_entry_test"});
+        // What a desktop matches the window to its launcher and icon by.
+        QCOMPARE(seen.desktopFileName, QStringLiteral("io.github.dentaku.Dentaku"));
     }
 };
 

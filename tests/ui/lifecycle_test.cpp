@@ -18,7 +18,7 @@ bool runProgram(const std::function<void(TForm1 &)> &whileRunning)
     int argc = 1;
     char name[] = "ui_lifecycle_test";
     char *argv[] = {name, nullptr};
-    TApplication application(argc, argv);
+    TApplication application(argc, argv, ui::programIcon());
     ModalWatchdog watchdog;
     Application->Initialize();
     Application->CreateForm(Form1);
