@@ -22,6 +22,7 @@ import subprocess
 import sys
 import tempfile
 
+SKIP = 77  # what ctest counts as skipped
 FIELDS = ('map_ms', 'damage_ms', 'cpu_ms', 'tick_ms', 'rss_kib', 'pss_kib')
 # What the ratio lines compare, with their headings.
 RATIOS = (('cpu_ms', 'CPU to map'), ('damage_ms', 'time to map'), ('pss_kib', 'PSS'))
@@ -65,11 +66,15 @@ def main():
     probe = os.path.join(args.build, 'bench', 'startup_probe')
     programs = [('dentaku', os.path.join(args.build, 'app', 'dentaku')),
                 ('bare Qt window', os.path.join(args.build, 'bench', 'bare_window')),
+                # The same with dentaku's window font ("ＭＳ Ｐゴシック" drawn with IPA P Gothic):
+                # what that font costs.
+                ('bare + font', os.path.join(args.build, 'bench', 'bare_window_font')),
                 ('xcalc', shutil.which('xcalc'))]
     programs += [tuple(extra.split('=', 1)) for extra in args.also]
     for tool in ('Xvfb', 'xcalc'):
         if not shutil.which(tool):
-            sys.exit('%s is missing (scripts/setup.sh installs it)' % tool)
+            print('%s is missing (scripts/setup.sh installs it); skipped' % tool)
+            sys.exit(SKIP)
     for path in [probe] + [program for _, program in programs]:
         if not os.access(path, os.X_OK):
             sys.exit('%s is missing: build with DENTAKU_GUI and DENTAKU_BENCHMARKS on' % path)
