@@ -17,6 +17,8 @@
  * after the start is taken to be the program's. With no window manager the program's windows
  * are children of the root window, which is where the probe looks. The client is stopped
  * while its CPU time is read, so the figure is the time at that event and not a little later.
+ * A window with a background colour (xcalc's) is first damaged by the server's own fill as it
+ * maps; a Qt window has no background and is first damaged by the client's first paint.
  */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
