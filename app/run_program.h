@@ -2,6 +2,13 @@
 
 #include "forms/TApplication.h"
 #include "rtl/extended.h"
+#include "ui/program_icon.h"
+
+#include <QGuiApplication>
+
+// The name of the program's desktop entry (io.github.dentaku.Dentaku.desktop) without its
+// suffix, by which a desktop matches the window to its launcher and icon.
+inline constexpr char desktopFileName[] = "io.github.dentaku.Dentaku";
 
 // The entry function's steps with `MainForm` as the main window's class: start-up, the main
 // window, the event loop, and the error box for an error raised outside any event, such as a
@@ -13,7 +20,8 @@ template <class MainForm> int runProgram(int argc, char *argv[], MainForm *&refe
     // The command line is not read, not even the toolkit's own options: only the program's
     // name is passed on.
     int argumentCount = argc > 0 ? 1 : 0;
-    TApplication application(argumentCount, argv);
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
+    TApplication application(argumentCount, argv, ui::programIcon());
     if (Application->ReportStartError())
         return 0;
     try {

@@ -1,11 +1,18 @@
 #!/usr/bin/env python3
-"""Start-up time and memory of dentaku against the same window written directly in Qt, in one run.
+"""Start-up cost of dentaku against the same window written directly in Qt, and against xcalc.
 
-Starts each program repeatedly on a private Xvfb display, takes the time from exec until its
-window is mapped (seen by xdotool) and its peak resident memory at that moment, and prints
-the medians and the ratios dentaku / baseline.
+Starts the three programs in turn, round by round, on a private Xvfb display, each under
+bench/startup_probe (built as build/bench/startup_probe), which waits for the MapNotify and the
+first damage of the program's window and reads the client's CPU time at that moment and its
+RSS and PSS one second later. After the warm-up rounds it prints each program's medians, the
+ratios of each counted round against the bare Qt window, and the medians of those ratios.
+The programs run interleaved so that every round sees the same load on the machine; read the
+ratios, not the absolute times.
 
-    bench/startup.py [--build build] [--runs 15]
+    bench/startup.py [--build build] [--runs 15] [--warmup 1] [--lang ja_JP.UTF-8]
+                     [--also NAME=PROGRAM ...]
+
+--also adds programs to every round, such as an earlier build of dentaku, to measure a change.
 """
 import argparse
 import os
@@ -13,82 +20,117 @@ import shutil
 import statistics
 import subprocess
 import sys
-import time
+import tempfile
+
+SKIP = 77  # what ctest counts as skipped
+FIELDS = ('map_ms', 'damage_ms', 'cpu_ms', 'tick_ms', 'rss_kib', 'pss_kib')
+# What the ratio lines compare, with their headings.
+RATIOS = (('cpu_ms', 'CPU to map'), ('damage_ms', 'time to map'), ('pss_kib', 'PSS'))
 
 
 def start_xvfb():
     """A private X server on a free display, once it is ready for clients."""
-    number = next(n for n in range(90, 400) if not os.path.exists('/tmp/.X%d-lock' % n)
-                  and not os.path.exists('/tmp/.X11-unix/X%d' % n))
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(['Xvfb', ':%d' % number, '-displayfd', str(write_end), '-screen', '0',
-                               '1280x1024x24', '-nolisten', 'tcp', '-noreset'], pass_fds=(write_end,),
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server = subprocess.Popen(['Xvfb', '-displayfd', str(write_end), '-screen', '0',
+                               '1280x1024x24', '-nolisten', 'tcp', '-noreset'],
+                              pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as ready:
-        if not ready.readline().strip():
-            sys.exit('Xvfb did not start')
-    return server, ':%d' % number
+        number = ready.readline().strip()
+    if not number.isdigit():
+        sys.exit('Xvfb did not start')
+    return server, ':' + number
 
 
-def peak_rss_kib(pid):
-    with open('/proc/%d/status' % pid) as status:
-        for line in status:
-            if line.startswith('VmHWM:'):
-                return int(line.split()[1])
-    return 0
-
-
-def one_start(program, title, env):
-    start = time.perf_counter()
-    proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    try:
-        while True:
-            found = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^%s$' % title],
-                                   env=env, capture_output=True, text=True).stdout.strip()
-            if found:
-                return time.perf_counter() - start, peak_rss_kib(proc.pid)
-            if proc.poll() is not None or time.perf_counter() - start > 20:
-                sys.exit('%s did not show its window (exit status %s): %s' % (program, proc.poll(), proc.stderr.read().decode()[-500:]))
-            time.sleep(0.002)
-    finally:
-        proc.terminate()
-        proc.wait()
+def one_start(probe, program, env):
+    """The probe's figures for one start of `program`."""
+    result = subprocess.run([probe, program], env=env, capture_output=True, text=True,
+                            timeout=60)
+    if result.returncode != 0:
+        sys.exit('%s: %s' % (program, result.stderr.strip()))
+    values = dict(field.split('=') for field in result.stdout.split())
+    return {name: float(values[name]) for name in FIELDS}
 
 
 def main():
-    ap = argparse.ArgumentParser()
+    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--build', default='build')
-    ap.add_argument('--runs', type=int, default=15)
+    ap.add_argument('--runs', type=int, default=15, help='counted rounds')
+    ap.add_argument('--warmup', type=int, default=1, help='rounds run first and not counted')
+    ap.add_argument('--lang', help='LANG for the programs (LC_ALL and LC_MESSAGES are unset)')
+    ap.add_argument('--also', action='append', default=[], metavar='NAME=PROGRAM',
+                    help='another program to start in every round')
     args = ap.parse_args()
-    programs = [('dentaku', os.path.join(args.build, 'app', 'dentaku'), 'Form1'),
-                ('plain Qt window', os.path.join(args.build, 'bench', 'bare_window'), 'Baseline')]
-    for tool in ('Xvfb', 'xdotool'):
+
+    probe = os.path.join(args.build, 'bench', 'startup_probe')
+    programs = [('dentaku', os.path.join(args.build, 'app', 'dentaku')),
+                ('bare Qt window', os.path.join(args.build, 'bench', 'bare_window')),
+                # The same with dentaku's window font ("ＭＳ Ｐゴシック" drawn with IPA P Gothic):
+                # what that font costs.
+                ('bare + font', os.path.join(args.build, 'bench', 'bare_window_font')),
+                ('xcalc', shutil.which('xcalc'))]
+    programs += [tuple(extra.split('=', 1)) for extra in args.also]
+    for tool in ('Xvfb', 'xcalc'):
         if not shutil.which(tool):
-            sys.exit('%s is missing (scripts/setup.sh installs it)' % tool)
+            print('%s is missing (scripts/setup.sh installs it); skipped' % tool)
+            sys.exit(SKIP)
+    for path in [probe] + [program for _, program in programs]:
+        if not os.access(path, os.X_OK):
+            sys.exit('%s is missing: build with DENTAKU_GUI and DENTAKU_BENCHMARKS on' % path)
 
     xvfb, display = start_xvfb()
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM='xcb')
-    env.pop('DENTAKU_SHOWCMD', None)
+    runtime = tempfile.mkdtemp(prefix='dentaku-startup-')
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM='xcb', XDG_RUNTIME_DIR=runtime)
+    for variable in ('DENTAKU_SHOWCMD', 'WAYLAND_DISPLAY'):
+        env.pop(variable, None)
+    if args.lang:
+        env['LANG'] = args.lang
+        for variable in ('LC_ALL', 'LC_MESSAGES', 'LANGUAGE'):
+            env.pop(variable, None)
+    rounds = []
     try:
-        results = {name: ([], []) for name, _, _ in programs}
-        one_start(programs[0][1], programs[0][2], env)  # warm the file cache
-        for _ in range(args.runs):
-            for name, program, title in programs:  # interleaved, so both see the same load
-                seconds, rss = one_start(program, title, env)
-                results[name][0].append(seconds)
-                results[name][1].append(rss)
+        for number in range(args.warmup + args.runs):
+            # Each round starts with another program, so none is always first after a pause.
+            shift = number % len(programs)
+            order = programs[shift:] + programs[:shift]
+            figures = {name: one_start(probe, program, env) for name, program in order}
+            if number >= args.warmup:
+                rounds.append(figures)
     finally:
         xvfb.terminate()
         xvfb.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
 
-    medians = {name: (statistics.median(t), statistics.median(m)) for name, (t, m) in results.items()}
-    for name, (seconds, rss) in medians.items():
-        print('%-16s start-up %6.1f ms   peak memory %6.1f MiB' % (name, seconds * 1000, rss / 1024))
-    ours, base = medians['dentaku'], medians['plain Qt window']
-    print('ratio start-up dentaku / plain Qt window: %.2f' % (ours[0] / base[0]))
-    print('ratio peak memory dentaku / plain Qt window: %.2f' % (ours[1] / base[1]))
+    print('%d counted rounds after %d warm-up, interleaved; medians:' % (args.runs, args.warmup))
+    print('%-16s %9s %9s %9s %9s %9s %9s' % ('', 'map ms', 'drawn ms', 'CPU ms', 'ticks ms',
+                                             'RSS MiB', 'PSS MiB'))
+    for name, _ in programs:
+        m = {f: statistics.median(r[name][f] for r in rounds) for f in FIELDS}
+        print('%-16s %9.1f %9.1f %9.1f %9.0f %9.2f %9.2f' % (
+            name, m['map_ms'], m['damage_ms'], m['cpu_ms'], m['tick_ms'],
+            m['rss_kib'] / 1024, m['pss_kib'] / 1024))
 
+    base = 'bare Qt window'
+    others = [name for name, _ in programs if name != base]
+    print('\nper-round ratios against the %s:' % base)
+    print('%-6s' % 'round' + ''.join('  %-*s' % (11 * len(others) - 2, heading)
+                                     for _, heading in RATIOS))
+    print('%-6s' % '' + ''.join('  %-9.9s' % name for name in others) * len(RATIOS))
+    ratios = {(name, field): [] for name in others for field, _ in RATIOS}
+    for index, figures in enumerate(rounds, 1):
+        line = '%-6d' % index
+        for field, _ in RATIOS:
+            for name in others:
+                ratio = figures[name][field] / figures[base][field]
+                ratios[(name, field)].append(ratio)
+                line += '  %-9.3f' % ratio
+        print(line)
+    line = '%-6s' % 'median'
+    for field, _ in RATIOS:
+        for name in others:
+            line += '  %-9.3f' % statistics.median(ratios[(name, field)])
+    print(line)
 
 if __name__ == '__main__':
     main()

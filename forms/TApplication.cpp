@@ -5,11 +5,14 @@
 #include "calc/decimal_separator.h"
 #include "error_box.h"
 #include "font_substitutes.h"
+#include "qt_translations.h"
 #include "rtl/application_title.h"
 #include "rtl/error_box_text.h"
 #include "show_command.h"
 
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 
 #include <stdexcept>
 
@@ -22,7 +25,7 @@ constexpr char unknownError[] = "\x95\x73\x96\xbe\x82\xc8\x83\x47\x83\x89\x81\x5
 
 } // namespace
 
-TApplication::TApplication(int &argc, char **argv)
+TApplication::TApplication(int &argc, char **argv, const char *const programIcon[])
     : QApplication(argc, argv)
 {
     Application = this;
@@ -42,10 +45,10 @@ TApplication::TApplication(int &argc, char **argv)
     // and docks look for a program's name: the window class and the main form's icon name.
     // Not the display name: Qt would append it to every window's caption.
     setApplicationName(titleText_);
-    QIcon icon(QStringLiteral(":/MAINICON"));
-    if (!icon.isNull())
-        setWindowIcon(icon);
+    // Built from the data directly: reading it back as a file would load image plugins.
+    setWindowIcon(QIcon(QPixmap::fromImage(QImage(programIcon))));
     forms::registerFontSubstitutes();
+    forms::installQtTranslations(*this);
     calc::loadDecimalSeparator();
 }
 

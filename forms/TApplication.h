@@ -15,7 +15,8 @@
 // and shows in the error box every error that escapes the handling of an event.
 class TApplication : public QApplication {
 public:
-    TApplication(int &argc, char **argv);
+    // `programIcon` is the program icon as XPM data compiled into the program.
+    TApplication(int &argc, char **argv, const char *const programIcon[]);
     ~TApplication() override;
 
     // Creates a form owned by the application and hands it out through `reference`. The first

@@ -191,6 +191,27 @@ TEST(Operators, RegisterOverflowIsReportedAtTheKeyAfterItsOtherSteps)
     EXPECT_EQ(minus.shown(), "1"); // the next key does its own work
 }
 
+// The README's table "Behaviours that are kept on purpose", row by row.
+TEST(KeptBehaviours, TheReadmeTable)
+{
+    expectAll({
+        // Each "-" keeps "number minus register": 9, then 3 - 9; "=" shows -6 - 2.
+        {{"9", "-", "3", "-", "2", "="}, "-8"},
+        // Digits typed after "=" extend the result.
+        {{"9", "-", "3", "=", "5"}, "65"},
+        {{"1", "/", "0", "=", "5"}, inputMistake + "5"},
+        // "+" keeps a running sum until AC.
+        {{"2", "+", "3", "+", "4", "="}, "9"},
+        {{"2", "+", "3", "=", "="}, "7"},
+        // Each "*" takes the shown number as the first factor, each "/" as the dividend.
+        {{"2", "*", "3", "*", "4", "="}, "12"},
+        {{"8", "/", "9", "/", "3", "="}, "3"},
+        // A display text that is not a number is reported and changes nothing (the state is
+        // checked by Operators.NotANumberChangesNothing).
+        {{"t:12a", "+"}, "12a", {{1, notANumber("12a")}}},
+    });
+}
+
 TEST(Equals, Results)
 {
     expectAll({

@@ -40,6 +40,7 @@ char *arguments[] = {programName, extra, nullptr};
 struct Run {
     ErrorBoxSnapshot box;
     QStringList arguments;
+    QString desktopFileName;
     QStringList problems;
 };
 
@@ -48,6 +49,7 @@ template <class MainForm> Run runExpectingOneBox(MainForm *&form)
     Run run;
     ProgramWatch watch([&](ModalWatchdog &watchdog) {
         run.arguments = QCoreApplication::arguments();
+        run.desktopFileName = QGuiApplication::desktopFileName();
         watchdog.expectBox([&](QMessageBox &box) {
             run.box = snapshotOf(box);
             box.button(QMessageBox::Ok)->click();
@@ -83,6 +85,8 @@ private slots:
         QCOMPARE(run.box.text, QStringLiteral("'' は浮動小数点数ではありません."));
         // The command line was not read.
         QCOMPARE(run.arguments, QStringList{"ui_entry_test"});
+        // What a desktop matches the window to its launcher and icon by.
+        QCOMPARE(run.desktopFileName, QStringLiteral("io.github.dentaku.Dentaku"));
     }
 };
 

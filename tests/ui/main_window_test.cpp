@@ -1,6 +1,7 @@
 // The window as the stored layout makes it: controls, places, captions, font, colour, icon.
 #include "window_test_support.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QPalette>
 
@@ -125,10 +126,17 @@ private slots:
         const QIcon icon = form_->windowIcon();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.cacheKey(), QApplication::windowIcon().cacheKey());
-        const QImage image = QImage(":/MAINICON");
+        const QImage image(ui::programIcon());
         QCOMPARE(image.size(), QSize(32, 32));
         // Sixteen colours at most, transparency aside.
         QVERIFY(image.colorCount() > 0 && image.colorCount() <= 16);
+        QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+                 image.convertToFormat(QImage::Format_ARGB32));
+        // Built from the data compiled in, not read back through Qt's image plugins, which
+        // would cost start-up time and memory.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image plugin was loaded");
     }
 
     void startsEmptyWithFocusOnDisplay()

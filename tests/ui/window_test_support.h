@@ -4,6 +4,7 @@
 #include "modal_watchdog.h"
 #include "rtl/extended.h"
 #include "ui/Unit1.h"
+#include "ui/program_icon.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -64,7 +65,7 @@ private slots:
     {                                                                                              \
         pinTestWorld();                                                                            \
         rtl::resetFloatingPointUnit();                                                             \
-        TApplication application(argc, argv);                                                      \
+        TApplication application(argc, argv, ui::programIcon());                                   \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }
