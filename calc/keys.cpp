@@ -105,7 +105,7 @@ void equalsKey(Display &display, CalculatorState &state)
     if (state.OperatorCode == 1.0)
         result = formatGeneral(rtl::storeSum(state.SumRegister, second));
     else if (state.OperatorCode == 2.0)
-        result = formatPattern(rtl::Extended(state.DifferenceRegister) - rtl::Extended(second));
+        result = formatPattern(rtl::extendedDifference(state.DifferenceRegister, second));
     else if (state.OperatorCode == 3.0)
         result = formatGeneral(rtl::storeProduct(state.ProductRegister, second));
     else if (second == 0.0)
