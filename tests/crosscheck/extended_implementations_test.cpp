@@ -79,6 +79,26 @@ const char *orderingText(std::partial_ordering order)
     return "unordered";
 }
 
+// How many results of each class a sweep met, to show that the operands reach them.
+struct ResultClasses {
+    long overflows = 0;  // an infinity from finite operands
+    long subnormals = 0; // a non-zero result below the smallest normal extended
+    long storeOverflows = 0;
+    long nans = 0;
+
+    void count(const rtl::ExtendedParts &left, const rtl::ExtendedParts &right, Hardware result,
+               const std::string &stored)
+    {
+        const rtl::ExtendedParts parts = result.decompose();
+        using K = rtl::ExtendedParts::Kind;
+        overflows += parts.kind == K::infinite && left.kind != K::infinite &&
+                     right.kind != K::infinite && !(left.kind == K::zero || right.kind == K::zero);
+        subnormals += parts.kind == K::finite && (parts.significand >> 63) == 0;
+        storeOverflows += stored == "EOverflow";
+        nans += parts.kind == K::nan;
+    }
+};
+
 struct Kind {
     const char *name;
     Operation operation;
@@ -103,6 +123,7 @@ TEST(ExtendedImplementations, OperationsAndStoresAgreeBitForBit)
         const Kind &kind = kinds[k];
         MismatchLog log(std::string("extended ") + kind.name);
         RandomSource random(seed, 500 + k);
+        ResultClasses classes;
         for (long i = 0; i < perKind; ++i) {
             const OperandFamily &family = families[static_cast<std::size_t>(i) % families.size()];
             const auto [left, right] = family.draw(random, kind.operation);
@@ -122,6 +143,7 @@ TEST(ExtendedImplementations, OperationsAndStoresAgreeBitForBit)
                 log.add(family.name, input, encodingText(hr.encoding()),
                         encodingText(sr.encoding()), "result");
             const std::string hardwareStored = storedText(hr), softwareStored = storedText(sr);
+            classes.count(ha.decompose(), hb.decompose(), hr, hardwareStored);
             if (hardwareStored != softwareStored)
                 log.add(family.name, input + " -> " + encodingText(hr.encoding()), hardwareStored,
                         softwareStored, "stored as a double");
@@ -132,7 +154,9 @@ TEST(ExtendedImplementations, OperationsAndStoresAgreeBitForBit)
         }
         total += perKind;
         std::cout << "extended " << kind.name << ": " << perKind << " operations, " << log.count()
-                  << " differences\n";
+                  << " differences; among the results " << classes.overflows << " overflows, "
+                  << classes.subnormals << " subnormals, " << classes.nans << " NaNs, "
+                  << classes.storeOverflows << " EOverflow stores\n";
         EXPECT_EQ(log.count(), 0) << "seed " << seed << "\n" << log.report();
     }
     std::cout << "extended operations compared: " << total << "\n";
