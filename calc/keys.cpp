@@ -107,7 +107,7 @@ void equalsKey(Display &display, CalculatorState &state)
     if (state.OperatorCode == operatorCode::addition)
         result = formatGeneral(rtl::storeSum(state.SumRegister, second));
     else if (state.OperatorCode == operatorCode::subtraction)
-        result = formatPattern(rtl::Extended(state.DifferenceRegister) - rtl::Extended(second));
+        result = formatPattern(rtl::extendedDifference(state.DifferenceRegister, second));
     else if (state.OperatorCode == operatorCode::multiplication)
         result = formatGeneral(rtl::storeProduct(state.ProductRegister, second));
     else if (second == 0.0)

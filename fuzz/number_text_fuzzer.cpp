@@ -5,6 +5,7 @@
 // separator), then the payload.
 #include "calc/decimal_separator.h"
 #include "calc/number_text.h"
+#include "long_double_extended.h"
 #include "rtl/exceptions.h"
 
 #include <cmath>
@@ -143,7 +144,7 @@ void checkNonFinite(long double value, const std::string &text)
 
 void checkGeneral(long double value, char separator)
 {
-    const std::string text = calc::formatGeneral(value);
+    const std::string text = calc::formatGeneral(toExtended(value));
     if (!std::isfinite(value))
         return checkNonFinite(value, text);
     const Reading reading = readBack(text);
@@ -159,7 +160,7 @@ void checkGeneral(long double value, char separator)
 
 void checkPattern(long double value, char separator)
 {
-    const std::string text = calc::formatPattern(value);
+    const std::string text = calc::formatPattern(toExtended(value));
     if (!std::isfinite(value))
         return checkNonFinite(value, text);
     if (text == "-0")
@@ -196,7 +197,8 @@ void checkReader(const std::string &text, char separator)
 }
 
 // Encodings of the x87 format that are values: the integer bit set exactly when the exponent is
-// not zero. The others (pseudo-denormals, unnormals, pseudo-infinities) only have to survive.
+// not zero. The others (pseudo-denormals, unnormals, pseudo-infinities) are no extended values
+// and cannot reach the formats.
 bool isCanonical(const std::uint8_t *bytes)
 {
     const bool integerBit = (bytes[7] & 0x80) != 0;
@@ -227,9 +229,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (isCanonical(payload)) {
             checkPattern(value, separator);
             checkGeneral(value, separator);
-        } else {
-            calc::formatPattern(value);
-            calc::formatGeneral(value);
         }
     }
     return 0;
