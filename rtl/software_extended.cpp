@@ -178,7 +178,8 @@ std::partial_ordering operator<=>(Extended a, Extended b)
     // Exponent and significand side by side order the magnitudes; both zeros are 0.
     const auto signedMagnitude = [](ExtendedEncoding encoding) {
         const __int128 magnitude = static_cast<__int128>(
-            (unsigned __int128)(encoding.signAndExponent & 0x7FFF) << 64 | encoding.significand);
+            static_cast<unsigned __int128>(encoding.signAndExponent & 0x7FFF) << 64 |
+            encoding.significand);
         return (encoding.signAndExponent & 0x8000) != 0 ? -magnitude : magnitude;
     };
     return signedMagnitude(a.encoding_) <=> signedMagnitude(b.encoding_);
