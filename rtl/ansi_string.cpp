@@ -56,6 +56,13 @@ private:
     iconv_t handle_;
 };
 
+size_t ansiCharacterLength(std::string_view s)
+{
+    return isLeadByte(static_cast<unsigned char>(s[0])) && s.size() > 1 ? 2 : 1;
+}
+
+} // namespace
+
 size_t utf8SequenceLength(std::string_view s)
 {
     auto b = static_cast<unsigned char>(s[0]);
@@ -66,13 +73,6 @@ size_t utf8SequenceLength(std::string_view s)
             return 1;
     return n;
 }
-
-size_t ansiCharacterLength(std::string_view s)
-{
-    return isLeadByte(static_cast<unsigned char>(s[0])) && s.size() > 1 ? 2 : 1;
-}
-
-} // namespace
 
 AnsiString toAnsi(std::string_view utf8)
 {
