@@ -1,18 +1,24 @@
 #pragma once
 
 #include "forms/TApplication.h"
+#include "forms/display_failure.h"
 #include "rtl/extended.h"
+
+#include <optional>
 
 // The entry function's steps with `MainForm` as the main window's class: start-up, the main
 // window, the event loop, and the error box for an error raised outside any event, such as a
-// layout that cannot be read. Returns the exit code, always 0.
+// layout that cannot be read. Returns the exit code, 0; a program that can open no display ends
+// with a message and exit status 1 before any of this.
 template <class MainForm> int runProgram(int argc, char *argv[], MainForm *&reference)
 {
     rtl::resetFloatingPointUnit();
     // The command line is not read, not even the toolkit's own options: only the program's
     // name is passed on.
     int argumentCount = argc > 0 ? 1 : 0;
+    std::optional<forms::DisplayFailureExit> noDisplay(std::in_place, argc > 0 ? argv[0] : nullptr);
     TApplication application(argumentCount, argv);
+    noDisplay.reset();
     try {
         Application->Initialize();
         Application->CreateForm(reference);

@@ -35,8 +35,8 @@ public:
 
 private:
     rtl::AnsiString text_;
-    std::size_t length_ = 0;         // in characters
-    bool endsInLeadByte_ = false;    // the last byte is a lead byte without its trail byte
+    std::size_t length_ = 0;      // in characters
+    bool endsInLeadByte_ = false; // the last byte is a lead byte without its trail byte
 };
 
 // What the display holds after the user selects its whole text and types or pastes `utf8` over

@@ -11,7 +11,11 @@ namespace replay {
 // arrives. A longer line is read to its end and dropped; only its first bytes are ever held.
 class LineReader {
 public:
-    enum class Result { Line, TooLong, End };
+    enum class Result {
+        Line,
+        TooLong,
+        End
+    };
 
     LineReader(std::istream &in, std::size_t maxBytes);
 

@@ -124,7 +124,8 @@ public:
         } catch (const rtl::Exception &error) {
             if (!errors_.empty())
                 errors_ += ',';
-            errors_ += dump({{"step", index}, {"text", rtl::toUtf8(rtl::errorBoxText(error.Message()))}});
+            errors_ +=
+                dump({{"step", index}, {"text", rtl::toUtf8(rtl::errorBoxText(error.Message()))}});
         }
     }
 

@@ -9,7 +9,11 @@
 
 namespace replay {
 
-enum class ArrayReading { Array, NotJson, NotArray };
+enum class ArrayReading {
+    Array,
+    NotJson,
+    NotArray
+};
 
 // Takes each element of the array as soon as it is complete; nullopt for an element that nests
 // deeper than one level. Returns whether it wants more elements.

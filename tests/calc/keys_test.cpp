@@ -44,7 +44,7 @@ private:
             {"-", Key::Minus},    {"*", Key::Times},  {"/", Key::Divide}, {"=", Key::Equals},
             {"AC", Key::AllClear}};
         if (step.starts_with("t:")) {
-            display.setText(rtl::toAnsi(step.substr(2)));
+            display.setText(calc::typedText(step.substr(2)));
             return;
         }
         for (const auto &[caption, key] : captions)
