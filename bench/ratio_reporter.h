@@ -26,4 +26,8 @@ private:
     std::map<std::string, double> fastest_;
 };
 
+// A benchmark program's main: the floating-point unit set as the program sets it, then the
+// benchmarks the command line selects, reported with the ratio lines of `pairs`.
+int runBenchmarks(int argc, char **argv, std::vector<RatioReporter::Pair> pairs);
+
 } // namespace bench

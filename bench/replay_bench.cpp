@@ -2,13 +2,11 @@
 // key must cost what it costs on a short line, not grow with the keys before it. Both benchmarks
 // press 10^6 keys per iteration, as one line of 10^6 keys or as 1000 lines of 10^3.
 #include "ratio_reporter.h"
-#include "rtl/extended.h"
 #include "scenario.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -50,13 +48,5 @@ BENCHMARK(DigitKeysOnLinesOf1e3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    rtl::resetFloatingPointUnit();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    bench::RatioReporter reporter(std::vector<bench::RatioReporter::Pair>{
-        {"DigitKeysOnOneLineOf1e6", "DigitKeysOnLinesOf1e3"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv, {{"DigitKeysOnOneLineOf1e6", "DigitKeysOnLinesOf1e3"}});
 }
