@@ -125,6 +125,18 @@ rest = answers[len(cases):]
 if rest and (not one(json.loads(rest[0])) or rest.count(rest[0]) != len(rest)):
     failures.append("10^6 lines of one key: not every answer shows 1")
 
+# A driving program waits for each answer before it sends the next line.
+talk = subprocess.Popen([driver], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+for line, display in [(b'["1"]', "1"), (b'["2", "3"]', "23")]:
+    talk.stdin.write(line + b"\n")
+    talk.stdin.flush()
+    answer = json.loads(talk.stdout.readline())
+    if answer.get("display") != display:
+        failures.append("answer while the input stays open: %r" % answer)
+talk.stdin.close()
+if talk.wait(timeout=60) != 0:
+    failures.append("exit status %d after an input kept open" % talk.returncode)
+
 # The command line: answers on standard output with status 0, errors on standard error with 2.
 options = [
     (["--help"], 0, lambda out: out.startswith(b"Usage: dentaku-replay") and
