@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace forms {
 namespace {
@@ -32,6 +33,12 @@ void holdOrExit(QtMsgType type, const QMessageLogContext &context, const QString
         {type, context.file, context.function, context.category, context.line, text});
 }
 
+// A context's texts as they were given: a null one stays null.
+const char *orNull(const QByteArray &text)
+{
+    return text.isNull() ? nullptr : text.constData();
+}
+
 QString variable(const char *name)
 {
     return QString::fromLocal8Bit(qgetenv(name));
@@ -49,8 +56,8 @@ DisplayFailureExit::~DisplayFailureExit()
 {
     qInstallMessageHandler(previous_);
     for (const HeldMessage &held : heldMessages) {
-        const QMessageLogContext context(held.file.constData(), held.line,
-                                         held.function.constData(), held.category.constData());
+        const QMessageLogContext context(orNull(held.file), held.line, orNull(held.function),
+                                         orNull(held.category));
         previous_(held.type, context, held.text);
     }
     heldMessages.clear();

@@ -3,8 +3,6 @@
 #include <QString>
 #include <QtGlobal>
 
-#include <vector>
-
 namespace forms {
 
 // Guards the construction of the application object. When the toolkit can open no display
