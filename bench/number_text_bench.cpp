@@ -130,19 +130,13 @@ BENCHMARK(Strtod);
 
 int main(int argc, char **argv)
 {
-    rtl::resetFloatingPointUnit();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    bench::RatioReporter reporter({{"FormatGeneral", "SnprintfG15"},
-                                   {"FormatPattern", "SnprintfLf7"},
-                                   {"TextToNumber", "Strtod"},
-                                   {"SoftwareTwentyKeys", "HardwareTwentyKeys"},
-                                   {"SoftwareFormatGeneral", "HardwareFormatGeneral"},
-                                   {"SoftwareFormatPattern", "HardwareFormatPattern"},
-                                   {"SoftwareFormatGeneral", "SnprintfG15"},
-                                   {"SoftwareFormatPattern", "SnprintfLf7"}});
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv,
+                                {{"FormatGeneral", "SnprintfG15"},
+                                 {"FormatPattern", "SnprintfLf7"},
+                                 {"TextToNumber", "Strtod"},
+                                 {"SoftwareTwentyKeys", "HardwareTwentyKeys"},
+                                 {"SoftwareFormatGeneral", "HardwareFormatGeneral"},
+                                 {"SoftwareFormatPattern", "HardwareFormatPattern"},
+                                 {"SoftwareFormatGeneral", "SnprintfG15"},
+                                 {"SoftwareFormatPattern", "SnprintfLf7"}});
 }

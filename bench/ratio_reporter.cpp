@@ -1,5 +1,7 @@
 #include "ratio_reporter.h"
 
+#include "rtl/extended.h"
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -49,6 +51,18 @@ void RatioReporter::Finalize()
     }
     std::fflush(stdout);
     ConsoleReporter::Finalize();
+}
+
+int runBenchmarks(int argc, char **argv, std::vector<RatioReporter::Pair> pairs)
+{
+    rtl::resetFloatingPointUnit();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter(std::move(pairs));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
 }
 
 } // namespace bench

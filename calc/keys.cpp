@@ -44,31 +44,29 @@ void digitKey(int digit, Display &display, CalculatorState &state)
         state.EntryFlag = 1.0;
         display.setText(integerToText(digit));
     } else {
-        display.setText(display.text() + integerToText(digit));
+        display.append(integerToText(digit));
     }
 }
 
 void zeroKey(Display &display, CalculatorState &state)
 {
     const rtl::AnsiString zero = integerToText(0);
-    rtl::AnsiString text = display.text();
-    if (text == zero)
+    if (display.text() == zero)
         display.setText(zero);
     else if (!isSet(state.EntryFlag))
         display.setText(zero);
     else
-        display.setText(text + zero);
+        display.append(zero);
     state.EntryFlag = 1.0;
 }
 
 void pointKey(Display &display, CalculatorState &state)
 {
-    rtl::AnsiString text = display.text();
-    if (text.empty()) {
+    if (display.text().empty()) {
         display.setText(".");
         state.PointFlag = 1.0;
     } else if (!isSet(state.PointFlag)) {
-        display.setText(text + ".");
+        display.append(".");
         state.PointFlag = 1.0;
     }
 }

@@ -5,12 +5,12 @@
 #include "calc/keys.h"
 #include "rtl/error_box_text.h"
 #include "rtl/exceptions.h"
+#include "shallow_array.h"
 
 #include <nlohmann/json.hpp>
 
 #include <optional>
 #include <variant>
-#include <vector>
 
 namespace replay {
 namespace {
@@ -32,31 +32,34 @@ public:
     std::string reason;
 };
 
+constexpr std::string_view expectedStep = "expected a key name or {\"type\": TEXT}, got ";
+
+// A bad step as its message quotes it: its JSON text, or the start of a long one and "...".
+std::string quoted(const json &step)
+{
+    constexpr size_t shown = 64;
+    std::string text = step.dump();
+    if (text.size() <= shown)
+        return text;
+    size_t cut = shown;
+    // Not inside a UTF-8 character: back to the start of the one the cut falls in.
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    text.resize(cut);
+    return text + "...";
+}
+
 Step parseStep(const json &step, size_t index)
 {
     const std::string where = "step " + std::to_string(index) + ": ";
     if (step.is_string()) {
         if (const auto key = calc::keyFromName(step.get_ref<const std::string &>()))
             return *key;
-        throw BadLine(where + "unknown key " + step.dump());
+        throw BadLine(where + "unknown key " + quoted(step));
     }
     if (step.is_object() && step.size() == 1 && step.contains("type") && step["type"].is_string())
-        return TypeText{rtl::toAnsi(step["type"].get_ref<const std::string &>())};
-    throw BadLine(where + "expected a key name or {\"type\": TEXT}, got " + step.dump());
-}
-
-std::vector<Step> parseLine(const std::string &line)
-{
-    json steps = json::parse(line, nullptr, /*allow_exceptions=*/false);
-    if (steps.is_discarded())
-        throw BadLine("not JSON");
-    if (!steps.is_array())
-        throw BadLine("expected a JSON array of steps");
-    std::vector<Step> parsed;
-    parsed.reserve(steps.size());
-    for (size_t i = 0; i < steps.size(); ++i)
-        parsed.push_back(parseStep(steps[i], i));
-    return parsed;
+        return TypeText{calc::typedText(step["type"].get_ref<const std::string &>())};
+    throw BadLine(where + std::string(expectedStep) + quoted(step));
 }
 
 json stateObject(const calc::CalculatorState &state)
@@ -78,37 +81,78 @@ std::string dump(const json &value)
     return value.dump(-1, ' ', /*ensure_ascii=*/false, json::error_handler_t::replace);
 }
 
-} // namespace
-
-std::string runScenario(const std::string &line)
+std::string errorAnswer(const std::string &reason)
 {
-    std::vector<Step> steps;
-    try {
-        steps = parseLine(line);
-    } catch (const BadLine &bad) {
-        return dump(json{{"error", bad.reason}});
-    }
+    return dump(json{{"error", reason}});
+}
 
-    calc::TextDisplay display;
-    calc::CalculatorState state;
-    json errors = json::array();
-    for (size_t i = 0; i < steps.size(); ++i) {
+// A fresh calculator that runs the steps as they are read. Its errors are kept as the text of
+// the answer, which is all the answer needs of them.
+class Run {
+public:
+    void perform(const Step &step, size_t index)
+    {
         try {
-            if (const auto *key = std::get_if<calc::Key>(&steps[i]))
-                calc::pressKey(*key, display, state);
+            if (const auto *key = std::get_if<calc::Key>(&step))
+                calc::pressKey(*key, display_, state_);
             else
-                display.setText(std::get<TypeText>(steps[i]).text);
+                display_.setText(std::get<TypeText>(step).text);
         } catch (const rtl::Exception &error) {
-            errors.push_back(
-                {{"step", i}, {"text", rtl::toUtf8(rtl::errorBoxText(error.Message()))}});
+            if (!errors_.empty())
+                errors_ += ',';
+            errors_ +=
+                dump({{"step", index}, {"text", rtl::toUtf8(rtl::errorBoxText(error.Message()))}});
         }
     }
 
-    json answer = json::object();
-    answer["display"] = rtl::toUtf8(display.text());
-    answer["errors"] = std::move(errors);
-    answer["state"] = stateObject(state);
-    return dump(answer);
+    // {"display": ..., "errors": [...], "state": {...}}, written as dump() writes an object.
+    std::string answer() const
+    {
+        return "{\"display\":" + dump(rtl::toUtf8(display_.text())) + ",\"errors\":[" + errors_ +
+               "],\"state\":" + dump(stateObject(state_)) + "}";
+    }
+
+private:
+    calc::TextDisplay display_;
+    calc::CalculatorState state_;
+    std::string errors_;
+};
+
+} // namespace
+
+std::string runScenario(std::string_view line)
+{
+    Run run;
+    std::optional<std::string> badStep;
+    const ArrayReading reading =
+        readShallowArray(line, [&](size_t index, std::optional<json> element) {
+            try {
+                if (!element)
+                    throw BadLine("step " + std::to_string(index) + ": " +
+                                  std::string(expectedStep) + "a value nested deeper than that");
+                run.perform(parseStep(*element, index), index);
+                return true;
+            } catch (const BadLine &bad) {
+                badStep = bad.reason;
+                return false;
+            }
+        });
+    switch (reading) {
+    case ArrayReading::NotJson:
+        return errorAnswer("not JSON");
+    case ArrayReading::NotArray:
+        return errorAnswer("expected a JSON array of steps");
+    case ArrayReading::Array:
+        break;
+    }
+    if (badStep)
+        return errorAnswer(*badStep);
+    return run.answer();
+}
+
+std::string lineTooLongAnswer()
+{
+    return errorAnswer("line longer than " + std::to_string(maxLineBytes) + " bytes");
 }
 
 } // namespace replay

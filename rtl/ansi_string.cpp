@@ -56,6 +56,13 @@ private:
     iconv_t handle_;
 };
 
+size_t ansiCharacterLength(std::string_view s)
+{
+    return isLeadByte(static_cast<unsigned char>(s[0])) && s.size() > 1 ? 2 : 1;
+}
+
+} // namespace
+
 size_t utf8SequenceLength(std::string_view s)
 {
     auto b = static_cast<unsigned char>(s[0]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,10 @@ constexpr size_t characterLength(std::string_view text)
 // The conversions open them on first use too; the program calls this once at start so that a
 // missing code page is found before any text is converted.
 void openCodePage();
+
+// The bytes of the UTF-8 character that `utf8` starts with: 1 to 4, or 1 for a byte that does
+// not start a well-formed sequence. `utf8` is not empty.
+std::size_t utf8SequenceLength(std::string_view utf8);
 
 // UTF-8 into the code page. A character that the code page cannot hold becomes "?", as does a
 // byte sequence that is not UTF-8.

@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth openbox xdotool xclip x11-utils x11-apps libxdamage-dev
   desktop-file-utils appstream
+  valgrind
 )
 
 missing=()

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test.
+# Installs what is missing, builds, and runs every test; then builds again with the sanitizers
+# and runs the suite there too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-cd build
-ctest --output-on-failure --no-tests=error --parallel "$(nproc)"
+(cd build && ctest --output-on-failure --no-tests=error --parallel "$(nproc)")
+
+# AddressSanitizer and UndefinedBehaviorSanitizer, every finding fatal. The fuzz run has a
+# sanitizer build of its own, and the benchmarks measure nothing there: neither is built or run.
+cmake -S . -B build-sanitize -DDENTAKU_WERROR=ON -DDENTAKU_SANITIZE=ON -DDENTAKU_GUI=ON \
+      -DDENTAKU_BENCHMARKS=OFF >/dev/null
+cmake --build build-sanitize --parallel "$(nproc)"
+cd build-sanitize
+ctest --output-on-failure --no-tests=error --parallel "$(nproc)" -LE "fuzz|bench"

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "calc/display.h"
 #include "edit_display.h"
 
 TForm1 *Form1 = nullptr;
@@ -8,6 +9,8 @@ TForm1::TForm1(QWidget *Owner)
     : TForm(Owner)
 {
     ReadLayout(QStringLiteral("TFORM1"), Bindings());
+    // The display's limit, shared with the replay driver; the edit box's own default too.
+    Edit1->setMaxLength(calc::displayMaxLength);
 }
 
 FormBindings TForm1::Bindings()

@@ -2,9 +2,10 @@
 
 #include "forms/TEdit.h"
 
-rtl::AnsiString EditDisplay::text() const
+const rtl::AnsiString &EditDisplay::text() const
 {
-    return edit_.Text();
+    read_ = edit_.Text();
+    return read_;
 }
 
 void EditDisplay::setText(const rtl::AnsiString &text)

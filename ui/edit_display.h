@@ -11,9 +11,11 @@ public:
         : edit_(edit)
     {
     }
-    rtl::AnsiString text() const override;
+    const rtl::AnsiString &text() const override;
     void setText(const rtl::AnsiString &text) override;
 
 private:
     TEdit &edit_;
+    // The edit box's text as last read, so that text() can hand out a reference.
+    mutable rtl::AnsiString read_;
 };

@@ -39,7 +39,7 @@ private:
     void step(const std::string &step)
     {
         if (step.starts_with("t:")) {
-            display.setText(rtl::toAnsi(step.substr(2)));
+            display.setText(calc::typedText(step.substr(2)));
             return;
         }
         const std::optional<Key> key = calc::keyFromName(step);

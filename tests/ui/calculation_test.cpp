@@ -2,6 +2,10 @@
 // display, and what "AC" clears.
 #include "window_test_support.h"
 
+#include "calc/display.h"
+
+#include <map>
+
 class CalculationTest : public WindowTest {
     Q_OBJECT
 
@@ -100,6 +104,49 @@ private slots:
         perform({"all clear"});
         QCOMPARE(form_->Edit1->text(), QString());
         QCOMPARE(stateValues(form_->CalculatorState), once);
+    }
+
+    // The display's maximum length, in the window and on the driver's display: each step is a
+    // key's accessible name, or "paste:" and a text pasted over the whole display.
+    void displayLimitAsTheDriverKeepsIt_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("display");
+        const int full = calc::displayMaxLength;
+        const QString smile = QString::fromUcs4(U"\U0001F600");
+        QTest::newRow("long paste")
+            << QStringList{"paste:" + QString(40000, '1')} << QString(full, '1');
+        QTest::newRow("digits past a full display")
+            << QStringList{"1", "paste:" + QString(full - 1, '2'), "3", "4", "point", "0"}
+            << QString(full - 1, '2') + "3";
+        QTest::newRow("double-byte characters count one")
+            << QStringList{"1", "paste:" + QString(full - 2, u'表'), "2", "3", "4"}
+            << QString(full - 2, u'表') + "23";
+        QTest::newRow("pair cut in half") << QStringList{"paste:" + QString(full - 1, '1') + smile}
+                                          << QString(full - 1, '1') + "?";
+    }
+    void displayLimitAsTheDriverKeepsIt()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, display);
+        const std::map<QString, calc::Key> keys = {
+            {"1", calc::Key::Digit1}, {"2", calc::Key::Digit2}, {"3", calc::Key::Digit3},
+            {"4", calc::Key::Digit4}, {"0", calc::Key::Digit0}, {"point", calc::Key::Point}};
+        calc::TextDisplay driver;
+        calc::CalculatorState state;
+        for (const QString &step : steps) {
+            if (step.startsWith("paste:")) {
+                form_->Edit1->selectAll();
+                form_->Edit1->insert(step.mid(6));
+                driver.setText(calc::typedText(step.mid(6).toStdString()));
+            } else {
+                perform({step});
+                calc::pressKey(keys.at(step), driver, state);
+            }
+        }
+        QCOMPARE(form_->Edit1->maxLength(), calc::displayMaxLength);
+        QCOMPARE(form_->Edit1->text(), display);
+        QCOMPARE(form_->Edit1->Text(), driver.text());
     }
 };
 

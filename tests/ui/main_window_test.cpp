@@ -1,6 +1,8 @@
 // The window as the stored layout makes it: controls, places, captions, font, colour, icon.
 #include "window_test_support.h"
 
+#include "calc/display.h"
+
 #include <QFile>
 #include <QFontInfo>
 #include <QPalette>
@@ -78,6 +80,7 @@ private slots:
             QVERIFY(edit);
             QCOMPARE(edit->text(), caption);
             QCOMPARE(edit->maxLength(), QLineEdit().maxLength());
+            QCOMPARE(edit->maxLength(), calc::displayMaxLength);
         } else {
             auto *button = dynamic_cast<TButton *>(control);
             QVERIFY(button);
