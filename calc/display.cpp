@@ -29,7 +29,7 @@ CharacterPrefix characterPrefix(std::string_view text, std::size_t count)
 
 void Display::append(const rtl::AnsiString &tail)
 {
-    setText(concatenate(text(), tail));
+    setText(text() + tail);
 }
 
 void TextDisplay::setText(const rtl::AnsiString &text)
@@ -44,7 +44,7 @@ void TextDisplay::append(const rtl::AnsiString &tail)
 {
     // A lone lead byte at the end would pair with the tail's first byte: count afresh.
     if (endsInLeadByte_)
-        return setText(concatenate(text_, tail));
+        return setText(text_ + tail);
     const CharacterPrefix kept = characterPrefix(tail, displayMaxLength - length_);
     text_.append(tail, 0, kept.bytes);
     length_ += kept.characters;

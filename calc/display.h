@@ -19,7 +19,7 @@ public:
     virtual ~Display() = default;
     virtual const rtl::AnsiString &text() const = 0;
     virtual void setText(const rtl::AnsiString &text) = 0;
-    // The same as setText(concatenate(text(), tail)), for a display with a quicker way there.
+    // The same as setText(text() + tail), for a display with a quicker way there.
     virtual void append(const rtl::AnsiString &tail);
 };
 

@@ -23,12 +23,8 @@ struct TypeText {
 };
 using Step = std::variant<calc::Key, TypeText>;
 
-class BadLine {
-public:
-    explicit BadLine(std::string reason)
-        : reason(std::move(reason))
-    {
-    }
+// A line that cannot be run, and why.
+struct BadLine {
     std::string reason;
 };
 

@@ -56,9 +56,16 @@ private:
     iconv_t handle_;
 };
 
-size_t ansiCharacterLength(std::string_view s)
+Converter &toAnsiConverter()
 {
-    return isLeadByte(static_cast<unsigned char>(s[0])) && s.size() > 1 ? 2 : 1;
+    thread_local Converter converter(codePage, "UTF-8");
+    return converter;
+}
+
+Converter &toUtf8Converter()
+{
+    thread_local Converter converter("UTF-8", codePage);
+    return converter;
 }
 
 } // namespace
@@ -73,20 +80,6 @@ size_t utf8SequenceLength(std::string_view s)
             return 1;
     return n;
 }
-
-Converter &toAnsiConverter()
-{
-    thread_local Converter converter(codePage, "UTF-8");
-    return converter;
-}
-
-Converter &toUtf8Converter()
-{
-    thread_local Converter converter("UTF-8", codePage);
-    return converter;
-}
-
-} // namespace
 
 void openCodePage()
 {

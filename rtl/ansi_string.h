@@ -10,15 +10,18 @@ namespace rtl {
 // whatever the locale of the process is.
 using AnsiString = std::string;
 
+// A lead byte starts a double-byte character; the byte after it is its trail byte, which may
+// look like "\\", "." or any other ASCII character and must not be taken for one.
+constexpr bool isLeadByte(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
 // The length in bytes of the character that starts `text`, which is not empty: 2 for a lead
-// byte with a byte after it, else 1. The trail byte of a double-byte character may look like
-// "\\", "." or any other ASCII character and must not be taken for one; a lead byte that ends
-// the text stands alone.
+// byte with a byte after it, else 1. A lead byte that ends the text stands alone.
 constexpr size_t characterLength(std::string_view text)
 {
-    const auto b = static_cast<unsigned char>(text[0]);
-    const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-    return lead && text.size() > 1 ? 2 : 1;
+    return isLeadByte(static_cast<unsigned char>(text[0])) && text.size() > 1 ? 2 : 1;
 }
 
 // Opens the conversions between UTF-8 and the code page for the calling thread; raises
