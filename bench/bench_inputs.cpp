@@ -62,8 +62,8 @@ const std::vector<std::string> &displayTexts()
         const std::vector<double> &results = calculatorResults();
         const std::vector<long double> &differences = extendedDifferences();
         for (std::size_t i = 0; i < results.size(); i += 3) {
-            out.push_back(calc::formatGeneral(results[i]));
-            out.push_back(calc::formatPattern(differences[i]));
+            out.push_back(calc::formatGeneral(results[i], '.'));
+            out.push_back(calc::formatPattern(differences[i], '.'));
             out.push_back(typedTexts[i % typedTexts.size()]);
         }
         return out;

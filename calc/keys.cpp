@@ -20,9 +20,10 @@ constexpr char inputMistake[] = "\x93\xfc\x97\xcd\x83\x7e\x83\x58";
 // Steps shared by the four operator keys: the display is read first, so an error there changes
 // nothing; the register step may overflow, and that error waits until the rest is done.
 template <typename RegisterStep>
-void operatorKey(Display &display, CalculatorState &state, double code, RegisterStep registerStep)
+void operatorKey(Display &display, CalculatorState &state, char separator, double code,
+                 RegisterStep registerStep)
 {
-    double number = textToNumber(display.text());
+    double number = textToNumber(display.text(), separator);
     std::optional<rtl::EOverflow> overflow;
     try {
         registerStep(number);
@@ -73,45 +74,48 @@ void pointKey(Display &display, CalculatorState &state)
     }
 }
 
-void plusKey(Display &display, CalculatorState &state)
+void plusKey(Display &display, CalculatorState &state, char separator)
 {
-    operatorKey(display, state, 1.0, [&](double number) {
+    operatorKey(display, state, separator, 1.0, [&](double number) {
         state.SumRegister = rtl::storeSum(number, state.SumRegister);
     });
 }
 
-void minusKey(Display &display, CalculatorState &state)
+void minusKey(Display &display, CalculatorState &state, char separator)
 {
-    operatorKey(display, state, 2.0, [&](double number) {
+    operatorKey(display, state, separator, 2.0, [&](double number) {
         state.DifferenceRegister = rtl::storeDifference(number, state.DifferenceRegister);
     });
 }
 
-void timesKey(Display &display, CalculatorState &state)
+void timesKey(Display &display, CalculatorState &state, char separator)
 {
-    operatorKey(display, state, 3.0, [&](double number) { state.ProductRegister = number; });
+    operatorKey(display, state, separator, 3.0,
+                [&](double number) { state.ProductRegister = number; });
 }
 
-void divideKey(Display &display, CalculatorState &state)
+void divideKey(Display &display, CalculatorState &state, char separator)
 {
-    operatorKey(display, state, 4.0, [&](double number) { state.DividendRegister = number; });
+    operatorKey(display, state, separator, 4.0,
+                [&](double number) { state.DividendRegister = number; });
 }
 
-void equalsKey(Display &display, CalculatorState &state)
+void equalsKey(Display &display, CalculatorState &state, char separator)
 {
-    state.SecondOperand = textToNumber(display.text());
+    state.SecondOperand = textToNumber(display.text(), separator);
     const double second = state.SecondOperand;
     rtl::AnsiString result;
     if (state.OperatorCode == 1.0)
-        result = formatGeneral(rtl::storeSum(state.SumRegister, second));
+        result = formatGeneral(rtl::storeSum(state.SumRegister, second), separator);
     else if (state.OperatorCode == 2.0)
-        result = formatPattern(rtl::Extended(state.DifferenceRegister) - rtl::Extended(second));
+        result = formatPattern(rtl::Extended(state.DifferenceRegister) - rtl::Extended(second),
+                               separator);
     else if (state.OperatorCode == 3.0)
-        result = formatGeneral(rtl::storeProduct(state.ProductRegister, second));
+        result = formatGeneral(rtl::storeProduct(state.ProductRegister, second), separator);
     else if (second == 0.0)
         result = inputMistake;
     else
-        result = formatGeneral(rtl::storeQuotient(state.DividendRegister, second));
+        result = formatGeneral(rtl::storeQuotient(state.DividendRegister, second), separator);
     display.setText(result);
 }
 
@@ -128,7 +132,7 @@ void allClearKey(Display &display, CalculatorState &state)
     state.DividendRegister = 0.0;
 }
 
-void pressKey(Key key, Display &display, CalculatorState &state)
+void pressKey(Key key, Display &display, CalculatorState &state, char separator)
 {
     switch (key) {
     case Key::Digit0:
@@ -136,15 +140,15 @@ void pressKey(Key key, Display &display, CalculatorState &state)
     case Key::Point:
         return pointKey(display, state);
     case Key::Plus:
-        return plusKey(display, state);
+        return plusKey(display, state, separator);
     case Key::Minus:
-        return minusKey(display, state);
+        return minusKey(display, state, separator);
     case Key::Times:
-        return timesKey(display, state);
+        return timesKey(display, state, separator);
     case Key::Divide:
-        return divideKey(display, state);
+        return divideKey(display, state, separator);
     case Key::Equals:
-        return equalsKey(display, state);
+        return equalsKey(display, state, separator);
     case Key::AllClear:
         return allClearKey(display, state);
     default:

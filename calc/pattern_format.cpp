@@ -1,5 +1,4 @@
 #include "decimal_form.h"
-#include "decimal_separator.h"
 #include "number_text.h"
 
 #include <algorithm>
@@ -7,10 +6,10 @@
 
 namespace calc {
 
-rtl::AnsiString formatPattern(rtl::Extended value)
+rtl::AnsiString formatPattern(rtl::Extended value, char separator)
 {
     if (!std::isfinite(value))
-        return formatGeneral(value);
+        return formatGeneral(value, separator);
     const rtl::Extended magnitude = std::fabs(value);
     // Even rounded to 18 digits such a magnitude stays below 1e-8, which has no digit left at
     // seven decimals: zero, without the work.
@@ -21,7 +20,7 @@ rtl::AnsiString formatPattern(rtl::Extended value)
     const DecimalForm form =
         shortenDigits(significant, std::min(18, significant.exponent + 7), std::signbit(value));
     if (form.exponent > 18)
-        return formatGeneral(value);
+        return formatGeneral(value, separator);
     if (form.count == 0)
         return "0";
 
@@ -30,7 +29,7 @@ rtl::AnsiString formatPattern(rtl::Extended value)
     char *out = text;
     if (form.negative)
         *out++ = '-';
-    out = writeFixedNotation(form, decimalSeparator(), out);
+    out = writeFixedNotation(form, separator, out);
     return rtl::AnsiString(text, out);
 }
 

@@ -2,7 +2,6 @@
 
 #include "ansi_qstring.h"
 #include "application_title_from_executable.h"
-#include "calc/decimal_separator.h"
 #include "error_box.h"
 #include "font_substitutes.h"
 #include "rtl/application_title.h"
@@ -27,7 +26,6 @@ TApplication::TApplication(int &argc, char **argv)
     if (!icon.isNull())
         setWindowIcon(icon);
     forms::registerFontSubstitutes();
-    calc::loadDecimalSeparator();
 }
 
 TApplication::~TApplication()
@@ -93,6 +91,6 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 bool TApplication::event(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
-        calc::loadDecimalSeparator();
+        emit settingsChanged();
     return QApplication::event(event);
 }

@@ -13,6 +13,8 @@
 // executable, carries the program icon, owns the forms, runs the event loop, and shows in the
 // error box every error of the Exception family that escapes the handling of an event.
 class TApplication : public QApplication {
+    Q_OBJECT
+
 public:
     TApplication(int &argc, char **argv);
     ~TApplication() override;
@@ -40,6 +42,11 @@ public:
     QWidget *MainForm() const { return mainForm_; }
 
     bool notify(QObject *receiver, QEvent *event) override;
+
+signals:
+    // The user's settings changed (the toolkit's locale-change event); forms that show values
+    // in the user's formats read them again.
+    void settingsChanged();
 
 protected:
     bool event(QEvent *event) override;

@@ -5,7 +5,7 @@
 
 #include "scenario.h"
 
-#include "calc/decimal_separator.h"
+#include "rtl/decimal_separator_setting.h"
 #include "rtl/extended.h"
 
 #include <cstring>
@@ -15,11 +15,11 @@
 int main(int argc, char **argv)
 {
     rtl::resetFloatingPointUnit();
-    calc::loadDecimalSeparator();
+    char separator = rtl::decimalSeparatorFromSettings();
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--decimal-separator") == 0 && i + 1 < argc) {
             // Taken as the user's setting would be: longer than one byte means ".".
-            calc::setDecimalSeparator(calc::separatorFromSetting(argv[++i]));
+            separator = rtl::decimalSeparatorFromSetting(argv[++i]);
         } else {
             std::cerr << "usage: dentaku-replay [--decimal-separator C]\n"
                          "  C is the decimal separator the number formats write and read\n";
@@ -30,7 +30,7 @@ int main(int argc, char **argv)
     std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {
-        std::cout << replay::runScenario(line) << '\n';
+        std::cout << replay::runScenario(line, separator) << '\n';
         if (!std::cout)
             break;
     }

@@ -104,7 +104,7 @@ std::string dump(const json &value)
 
 } // namespace
 
-std::string runScenario(const std::string &line)
+std::string runScenario(const std::string &line, char separator)
 {
     std::vector<Step> steps;
     try {
@@ -119,7 +119,7 @@ std::string runScenario(const std::string &line)
     for (size_t i = 0; i < steps.size(); ++i) {
         try {
             if (const auto *key = std::get_if<calc::Key>(&steps[i]))
-                calc::pressKey(*key, display, state);
+                calc::pressKey(*key, display, state, separator);
             else
                 display.setText(std::get<TypeText>(steps[i]).text);
         } catch (const rtl::Exception &error) {

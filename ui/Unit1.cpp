@@ -1,13 +1,19 @@
 #include "Unit1.h"
 
 #include "edit_display.h"
+#include "forms/TApplication.h"
+#include "rtl/decimal_separator_setting.h"
 
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *Owner)
     : TForm(Owner)
+    , DecimalSeparator(rtl::decimalSeparatorFromSettings())
 {
     ReadLayout(QStringLiteral("TFORM1"), Bindings());
+    if (Application)
+        connect(Application, &TApplication::settingsChanged, this,
+                [this] { DecimalSeparator = rtl::decimalSeparatorFromSettings(); });
 }
 
 FormBindings TForm1::Bindings()
@@ -54,7 +60,7 @@ FormBindings TForm1::Bindings()
 void TForm1::Press(calc::Key key)
 {
     EditDisplay display(*Edit1);
-    calc::pressKey(key, display, CalculatorState);
+    calc::pressKey(key, display, CalculatorState, DecimalSeparator);
 }
 
 void TForm1::Button1Click(TObject *)

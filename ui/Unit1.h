@@ -29,6 +29,9 @@ public:
     TButton *Button12 = nullptr;
 
     calc::CalculatorState CalculatorState;
+    // The decimal separator of the user's settings, which the keys write and read; taken at
+    // creation and again whenever the application reports a change of settings.
+    char DecimalSeparator = '.';
 
     void Button1Click(TObject *Sender);
     void Button2Click(TObject *Sender);

@@ -31,7 +31,6 @@ TEST(FormatPatternCrosscheck, ExtendedValuesNearSevenDecimalsAndEighteenDigits)
     const long perFamily = 60000 * sweepScale();
     MismatchLog patternLog("formatPattern");
     MismatchLog generalLog("formatGeneral of extended values");
-    SeparatorScope separators;
     const auto &families = extendedFamilies();
     for (std::size_t f = 0; f < families.size(); ++f) {
         RandomSource random(seed, 200 + f);
@@ -40,15 +39,15 @@ TEST(FormatPatternCrosscheck, ExtendedValuesNearSevenDecimalsAndEighteenDigits)
             std::string(families[f].name) == "random extended bits" ? perFamily / 4 : perFamily;
         for (long i = 0; i < count; ++i) {
             const long double value = families[f].draw(random);
-            const char separator = separators.select(i);
+            const char separator = separatorFor(i);
             const std::string expected = referencePattern(value, separator);
-            const std::string got = calc::formatPattern(value);
+            const std::string got = calc::formatPattern(value, separator);
             patternLog.countChecked();
             if (got != expected)
                 patternLog.add(families[f].name, valueText(value), quoted(expected), quoted(got),
                                lastDigitNote(value, got, separator, patternFromDigits));
             const std::string expectedGeneral = referenceGeneral(value, separator);
-            const std::string gotGeneral = calc::formatGeneral(value);
+            const std::string gotGeneral = calc::formatGeneral(value, separator);
             generalLog.countChecked();
             if (gotGeneral != expectedGeneral)
                 generalLog.add(families[f].name, valueText(value), quoted(expectedGeneral),

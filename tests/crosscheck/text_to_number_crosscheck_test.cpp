@@ -22,11 +22,11 @@ struct Outcome {
     std::string problem; // a wrong message or an unexpected exception
 };
 
-Outcome read(const std::string &text)
+Outcome read(const std::string &text, char separator)
 {
     Outcome outcome;
     try {
-        outcome.value = calc::textToNumber(text);
+        outcome.value = calc::textToNumber(text, separator);
         outcome.kind = ReadOutcome::number;
     } catch (const rtl::EConvertError &error) {
         // The message names the text as it was read, spaces and all.
@@ -93,17 +93,16 @@ TEST(TextToNumberCrosscheck, TextsNearHalfwayPointsAndLimits)
     const std::uint64_t seed = announceSeed(sweepSeed());
     const long perFamily = 40000 * sweepScale();
     MismatchLog log("textToNumber");
-    SeparatorScope separators;
     long settingsChanged = 0;
     const FloatingPointSettings before = FloatingPointSettings::current();
     const auto &families = textFamilies();
     for (std::size_t f = 0; f < families.size(); ++f) {
         RandomSource random(seed, 300 + f);
         for (long i = 0; i < perFamily; ++i) {
-            const char separator = separators.select(i);
+            const char separator = separatorFor(i);
             const std::string text = families[f].draw(random, separator);
             const ReadResult expected = referenceRead(text, separator);
-            const Outcome got = read(text);
+            const Outcome got = read(text, separator);
             log.countChecked();
             if (!agrees(expected, got))
                 log.add(families[f].name,
