@@ -26,7 +26,7 @@ std::string valueText(long double value)
 TEST(FormatGeneralCrosscheck, DoublesNearRoundingAndNotationBoundaries)
 {
     const std::uint64_t seed = announceSeed(sweepSeed());
-    const long perFamily = 100000 * sweepScale();
+    const long perFamily = sweepCount(100000);
     MismatchLog log("formatGeneral");
     const auto &families = doubleFamilies();
     for (std::size_t f = 0; f < families.size(); ++f) {

@@ -28,7 +28,7 @@ std::string valueText(long double value)
 TEST(FormatPatternCrosscheck, ExtendedValuesNearSevenDecimalsAndEighteenDigits)
 {
     const std::uint64_t seed = announceSeed(sweepSeed());
-    const long perFamily = 60000 * sweepScale();
+    const long perFamily = sweepCount(60000);
     MismatchLog patternLog("formatPattern");
     MismatchLog generalLog("formatGeneral of extended values");
     const auto &families = extendedFamilies();

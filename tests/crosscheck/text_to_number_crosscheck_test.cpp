@@ -10,7 +10,9 @@
 
 #include <cstring>
 #include <fpu_control.h>
+#if defined(__SSE__)
 #include <xmmintrin.h>
+#endif
 
 namespace crosscheck {
 
@@ -73,14 +75,17 @@ std::string expectedText(const ReadResult &expected)
     return text;
 }
 
+// The x87 control word and the SSE control bits on x86-64, the FPCR on ARM64.
 struct FloatingPointSettings {
-    fpu_control_t x87 = 0;
+    fpu_control_t control = 0;
     unsigned sse = 0;
     static FloatingPointSettings current()
     {
         FloatingPointSettings settings;
-        _FPU_GETCW(settings.x87);
+        _FPU_GETCW(settings.control);
+#if defined(__SSE__)
         settings.sse = _mm_getcsr() & ~0x3Fu; // without the sticky flags
+#endif
         return settings;
     }
     bool operator==(const FloatingPointSettings &) const = default;
@@ -91,7 +96,7 @@ struct FloatingPointSettings {
 TEST(TextToNumberCrosscheck, TextsNearHalfwayPointsAndLimits)
 {
     const std::uint64_t seed = announceSeed(sweepSeed());
-    const long perFamily = 40000 * sweepScale();
+    const long perFamily = sweepCount(40000);
     MismatchLog log("textToNumber");
     long settingsChanged = 0;
     const FloatingPointSettings before = FloatingPointSettings::current();
