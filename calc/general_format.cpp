@@ -3,21 +3,24 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 
 namespace calc {
 
 rtl::AnsiString formatGeneral(rtl::Extended value, char separator)
 {
-    if (value == 0)
+    const rtl::ExtendedParts parts = value.decompose();
+    switch (parts.kind) {
+    case rtl::ExtendedParts::Kind::zero:
         return "0";
-    if (std::isnan(value))
+    case rtl::ExtendedParts::Kind::nan:
         return "NAN";
-    const bool negative = std::signbit(value);
-    if (std::isinf(value))
-        return negative ? "-INF" : "INF";
+    case rtl::ExtendedParts::Kind::infinite:
+        return parts.negative ? "-INF" : "INF";
+    case rtl::ExtendedParts::Kind::finite:
+        break;
+    }
 
-    const DecimalForm form = shortenDigits(significantDigits(std::fabs(value)), 15, negative);
+    const DecimalForm form = shortenDigits(significantDigits(value), 15, parts.negative);
     const int exponent = form.exponent;
     const int count = form.count;
     // Longest: "-0.000" and 15 digits, or "-d." and 14 digits and "E-4951".

@@ -108,8 +108,8 @@ void equalsKey(Display &display, CalculatorState &state, char separator)
     if (state.OperatorCode == 1.0)
         result = formatGeneral(rtl::storeSum(state.SumRegister, second), separator);
     else if (state.OperatorCode == 2.0)
-        result = formatPattern(rtl::Extended(state.DifferenceRegister) - rtl::Extended(second),
-                               separator);
+        result =
+            formatPattern(rtl::extendedDifference(state.DifferenceRegister, second), separator);
     else if (state.OperatorCode == 3.0)
         result = formatGeneral(rtl::storeProduct(state.ProductRegister, second), separator);
     else if (second == 0.0)

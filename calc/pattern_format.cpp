@@ -2,23 +2,23 @@
 #include "number_text.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace calc {
 
 rtl::AnsiString formatPattern(rtl::Extended value, char separator)
 {
-    if (!std::isfinite(value))
+    const rtl::ExtendedParts parts = value.decompose();
+    if (parts.kind == rtl::ExtendedParts::Kind::nan ||
+        parts.kind == rtl::ExtendedParts::Kind::infinite)
         return formatGeneral(value, separator);
-    const rtl::Extended magnitude = std::fabs(value);
-    // Even rounded to 18 digits such a magnitude stays below 1e-8, which has no digit left at
-    // seven decimals: zero, without the work.
-    if (magnitude < 9e-9L)
+    // A magnitude below 2^-27 (about 7.45e-9) stays below 1e-8 even rounded to 18 digits, which
+    // has no digit left at seven decimals: zero, without the work.
+    if (parts.kind == rtl::ExtendedParts::Kind::zero || parts.exponent + 64 <= -27)
         return "0";
 
-    const SignificantDigits significant = significantDigits(magnitude);
+    const SignificantDigits significant = significantDigits(value);
     const DecimalForm form =
-        shortenDigits(significant, std::min(18, significant.exponent + 7), std::signbit(value));
+        shortenDigits(significant, std::min(18, significant.exponent + 7), parts.negative);
     if (form.exponent > 18)
         return formatGeneral(value, separator);
     if (form.count == 0)

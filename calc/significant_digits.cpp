@@ -1,9 +1,7 @@
 #include "significant_digits.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
-#include <cstring>
 
 namespace calc {
 namespace {
@@ -54,16 +52,12 @@ Scaled scale(std::uint64_t significand, int binaryExponent, int q)
 
 // The magnitudes that calculations meet, from about 1e-10 to below 1e18, by integer arithmetic
 // alone; false for the rest.
-bool exactDigits(rtl::Extended magnitude, SignificantDigits &out)
+bool exactDigits(const rtl::ExtendedParts &parts, SignificantDigits &out)
 {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    std::memcpy(&significand, &magnitude, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char *>(&magnitude) + 8,
-                sizeof signAndExponent);
+    const std::uint64_t significand = parts.significand;
     if ((significand >> 63) == 0)
         return false; // an extended subnormal, far below the range handled here
-    const int binaryExponent = (signAndExponent & 0x7FFF) - 16383 - 63;
+    const int binaryExponent = parts.exponent;
 
     // floor(log10 magnitude) is this or one more, as floor(log2 magnitude) = binaryExponent + 63.
     const int lowDecimalExponent = ((binaryExponent + 63) * 78913) >> 18;
@@ -91,37 +85,14 @@ bool exactDigits(rtl::Extended magnitude, SignificantDigits &out)
     return true;
 }
 
-// The standard library's conversions are exact too: Ryu for a double, the C library's printf
-// for a value that only extended can hold.
-SignificantDigits libraryDigits(rtl::Extended magnitude)
-{
-    char text[40];
-    const double narrow = static_cast<double>(magnitude);
-    const std::to_chars_result written =
-        rtl::Extended(narrow) == magnitude
-            ? std::to_chars(text, text + sizeof text, narrow, std::chars_format::scientific, 17)
-            : std::to_chars(text, text + sizeof text, magnitude, std::chars_format::scientific, 17);
-    // "d.ddddddddddddddddde+x", "d.ddddddddddddddddde-x"
-    SignificantDigits out;
-    out.digits[0] = text[0];
-    std::memcpy(out.digits + 1, text + 2, 17);
-    const char *exponentText = text + 20;
-    if (*exponentText == '+')
-        ++exponentText;
-    int decimalExponent = 0;
-    std::from_chars(exponentText, written.ptr, decimalExponent);
-    out.exponent = decimalExponent + 1;
-    return out;
-}
-
 } // namespace
 
-SignificantDigits significantDigits(rtl::Extended magnitude)
+SignificantDigits significantDigits(rtl::Extended value)
 {
     SignificantDigits out;
-    if (exactDigits(magnitude, out))
+    if (exactDigits(value.decompose(), out))
         return out;
-    return libraryDigits(magnitude);
+    return rtl::decimalDigits(value);
 }
 
 } // namespace calc

@@ -1,10 +1,12 @@
 #include "number_text.h"
 #include "rtl/exceptions.h"
+#include "rtl/extended.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace calc {
@@ -140,9 +142,8 @@ bool beyondExtendedRange(const NumberText &number, const StandardText &standard)
         return false;
     if (power > 4932)
         return true;
-    long double wide;
-    return std::from_chars(standard.begin(), standard.end(), wide).ec ==
-           std::errc::result_out_of_range;
+    return rtl::roundsBeyondExtendedRange(std::string_view(
+        standard.begin(), static_cast<std::size_t>(standard.end() - standard.begin())));
 }
 
 } // namespace

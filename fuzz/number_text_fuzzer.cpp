@@ -4,6 +4,7 @@
 // strtod work out here on their own. Input: one option byte (bit 0 picks "," as the decimal
 // separator), then the payload.
 #include "calc/number_text.h"
+#include "long_double_extended.h"
 #include "rtl/exceptions.h"
 
 #include <cmath>
@@ -142,7 +143,7 @@ void checkNonFinite(long double value, const std::string &text, char separator)
 
 void checkGeneral(long double value, char separator)
 {
-    const std::string text = calc::formatGeneral(value, separator);
+    const std::string text = calc::formatGeneral(toExtended(value), separator);
     if (!std::isfinite(value))
         return checkNonFinite(value, text, separator);
     const Reading reading = readBack(text, separator);
@@ -158,7 +159,7 @@ void checkGeneral(long double value, char separator)
 
 void checkPattern(long double value, char separator)
 {
-    const std::string text = calc::formatPattern(value, separator);
+    const std::string text = calc::formatPattern(toExtended(value), separator);
     if (!std::isfinite(value))
         return checkNonFinite(value, text, separator);
     if (text == "-0")
@@ -195,7 +196,8 @@ void checkReader(const std::string &text, char separator)
 }
 
 // Encodings of the x87 format that are values: the integer bit set exactly when the exponent is
-// not zero. The others (pseudo-denormals, unnormals, pseudo-infinities) only have to survive.
+// not zero. The others (pseudo-denormals, unnormals, pseudo-infinities) are no extended values
+// and cannot reach the formats.
 bool isCanonical(const std::uint8_t *bytes)
 {
     const bool integerBit = (bytes[7] & 0x80) != 0;
@@ -225,9 +227,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         if (isCanonical(payload)) {
             checkPattern(value, separator);
             checkGeneral(value, separator);
-        } else {
-            calc::formatPattern(value, separator);
-            calc::formatGeneral(value, separator);
         }
     }
     return 0;

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config python3 clang-format locales
   qt6-base-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libmpfr-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   fonts-ipafont-gothic
   xvfb xauth openbox xdotool xclip x11-utils x11-apps

@@ -1,4 +1,5 @@
 #include "calc/number_text.h"
+#include "long_double_extended.h"
 #include "mismatch_log.h"
 #include "random_source.h"
 #include "reference_formats.h"
@@ -35,7 +36,7 @@ TEST(FormatGeneralCrosscheck, DoublesNearRoundingAndNotationBoundaries)
             const double value = families[f].draw(random);
             const char separator = separatorFor(i);
             const std::string expected = referenceGeneral(value, separator);
-            const std::string got = calc::formatGeneral(value, separator);
+            const std::string got = calc::formatGeneral(toExtended(value), separator);
             log.countChecked();
             if (got != expected)
                 log.add(families[f].name, valueText(value), quoted(expected), quoted(got),

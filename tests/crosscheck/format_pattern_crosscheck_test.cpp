@@ -1,4 +1,5 @@
 #include "calc/number_text.h"
+#include "long_double_extended.h"
 #include "mismatch_log.h"
 #include "random_source.h"
 #include "reference_formats.h"
@@ -41,13 +42,13 @@ TEST(FormatPatternCrosscheck, ExtendedValuesNearSevenDecimalsAndEighteenDigits)
             const long double value = families[f].draw(random);
             const char separator = separatorFor(i);
             const std::string expected = referencePattern(value, separator);
-            const std::string got = calc::formatPattern(value, separator);
+            const std::string got = calc::formatPattern(toExtended(value), separator);
             patternLog.countChecked();
             if (got != expected)
                 patternLog.add(families[f].name, valueText(value), quoted(expected), quoted(got),
                                lastDigitNote(value, got, separator, patternFromDigits));
             const std::string expectedGeneral = referenceGeneral(value, separator);
-            const std::string gotGeneral = calc::formatGeneral(value, separator);
+            const std::string gotGeneral = calc::formatGeneral(toExtended(value), separator);
             generalLog.countChecked();
             if (gotGeneral != expectedGeneral)
                 generalLog.add(families[f].name, valueText(value), quoted(expectedGeneral),

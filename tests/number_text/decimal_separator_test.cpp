@@ -1,4 +1,5 @@
 #include "calc/number_text.h"
+#include "long_double_extended.h"
 #include "rtl/decimal_separator_setting.h"
 #include "rtl/exceptions.h"
 
@@ -24,7 +25,7 @@ TEST(CommaSeparator, FormatsWriteIt)
     EXPECT_EQ(calc::formatPattern(99.5, ','), "99,5");
     EXPECT_EQ(calc::formatPattern(rtl::Extended(0.3) - rtl::Extended(0.1), ','), "0,2");
     EXPECT_EQ(calc::formatPattern(6e-8, ','), "0,0000001");
-    EXPECT_EQ(calc::formatPattern(-1.5e19L, ','), "-1,5E19");
+    EXPECT_EQ(calc::formatPattern(toExtended(-1.5e19L), ','), "-1,5E19");
 }
 
 TEST(CommaSeparator, ReaderTakesOnlyIt)

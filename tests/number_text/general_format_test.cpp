@@ -78,8 +78,8 @@ TEST(GeneralFormat, ExtremeDoubles)
 TEST(GeneralFormat, ExtendedValuesLaidOutOnTheirOwn)
 {
     expectTexts<calc::formatGeneral>({
-        {"1e18", 1e18L, "1E18"},
-        {"-1e19", -1e19L, "-1E19"},
+        {"1e18", toExtended(1e18L), "1E18"},
+        {"-1e19", toExtended(-1e19L), "-1E19"},
         {"0.3 - 0.1 in extended", rtl::Extended(0.3) - rtl::Extended(0.1), "0.2"},
         {"largest extended", largestExtended, "1.18973149535723E4932"},
         {"smallest extended", smallestExtended, "3.64519953188247E-4951"},
@@ -88,11 +88,11 @@ TEST(GeneralFormat, ExtendedValuesLaidOutOnTheirOwn)
 
 TEST(GeneralFormat, InfinityAndNotANumber)
 {
-    const rtl::Extended infinity = std::numeric_limits<rtl::Extended>::infinity();
+    const rtl::Extended infinity = rtl::Extended(std::numeric_limits<double>::infinity());
     expectTexts<calc::formatGeneral>({
         {"inf", infinity, "INF"},
-        {"-inf", -infinity, "-INF"},
-        {"nan", std::numeric_limits<rtl::Extended>::quiet_NaN(), "NAN"},
+        {"-inf", negated(infinity), "-INF"},
+        {"nan", rtl::Extended(std::numeric_limits<double>::quiet_NaN()), "NAN"},
     });
 }
 

@@ -27,9 +27,9 @@ TEST(PatternFormat, Integers)
         {"3", 3, "3"},
         {"-3", -3, "-3"},
         {"120", 120, "120"},
-        {"1e17", 1e17L, "100000000000000000"},
-        {"999999999999999999", 999999999999999999.0L, "999999999999999999"},
-        {"1234567.00000004", 1234567.00000004L, "1234567"},
+        {"1e17", toExtended(1e17L), "100000000000000000"},
+        {"999999999999999999", toExtended(999999999999999999.0L), "999999999999999999"},
+        {"1234567.00000004", toExtended(1234567.00000004L), "1234567"},
     });
 }
 
@@ -43,7 +43,7 @@ TEST(PatternFormat, SevenDecimalsNoTrailingZeros)
         {"0.00390625 (a half rounds up)", 0.00390625, "0.0039063"},
         {"0.01953125", 0.01953125, "0.0195313"},
         {"nearest 0.99999999", 0.99999999, "1"},
-        {"nearest 9.99999995 carries into the integer", 9.99999995L, "10"},
+        {"nearest 9.99999995 carries into the integer", toExtended(9.99999995L), "10"},
     });
 }
 
@@ -76,36 +76,39 @@ TEST(PatternFormat, SeventhDecimalDecidedOnTheEighteenDigitString)
 TEST(PatternFormat, EighteenSignificantDigits)
 {
     expectTexts<calc::formatPattern>({
-        {"123456789012.345672607421875", 123456789012.345672607421875L, "123456789012.345673"},
-        {"12345678901234567.25 (a tie goes to even)", 12345678901234567.25L, "12345678901234567.2"},
-        {"12345678901234567.75 (a tie goes to even)", 12345678901234567.75L, "12345678901234567.8"},
-        {"-12345678901234567.75", -12345678901234567.75L, "-12345678901234567.8"},
-        {"1e11 - 2^-27 (99999999999.99999999255)", 1e11L - extendedFromParts(1, -27),
+        {"123456789012.345672607421875", toExtended(123456789012.345672607421875L),
+         "123456789012.345673"},
+        {"12345678901234567.25 (a tie goes to even)", toExtended(12345678901234567.25L),
+         "12345678901234567.2"},
+        {"12345678901234567.75 (a tie goes to even)", toExtended(12345678901234567.75L),
+         "12345678901234567.8"},
+        {"-12345678901234567.75", toExtended(-12345678901234567.75L), "-12345678901234567.8"},
+        {"1e11 - 2^-27 (99999999999.99999999255)", toExtended(1e11L) - extendedFromParts(1, -27),
          "100000000000"},
-        {"999999999999999999.25", 999999999999999999.25L, "999999999999999999"},
+        {"999999999999999999.25", toExtended(999999999999999999.25L), "999999999999999999"},
     });
 }
 
 TEST(PatternFormat, GeneralFormatFromTenToTheEighteen)
 {
     expectTexts<calc::formatPattern>({
-        {"1e18", 1e18L, "1E18"},
-        {"-1e19", -1e19L, "-1E19"},
-        {"999999999999999999.5 rounds to 1e18", 999999999999999999.5L, "1E18"},
-        {"1234567890123456789", 1234567890123456789.0L, "1.23456789012346E18"},
+        {"1e18", toExtended(1e18L), "1E18"},
+        {"-1e19", toExtended(-1e19L), "-1E19"},
+        {"999999999999999999.5 rounds to 1e18", toExtended(999999999999999999.5L), "1E18"},
+        {"1234567890123456789", toExtended(1234567890123456789.0L), "1.23456789012346E18"},
         {"largest double", largestDouble, "1.79769313486232E308"},
         {"largest extended", largestExtended, "1.18973149535723E4932"},
-        {"-largest extended", -largestExtended, "-1.18973149535723E4932"},
+        {"-largest extended", negated(largestExtended), "-1.18973149535723E4932"},
     });
 }
 
 TEST(PatternFormat, InfinityAndNotANumber)
 {
-    const rtl::Extended infinity = std::numeric_limits<rtl::Extended>::infinity();
+    const rtl::Extended infinity = rtl::Extended(std::numeric_limits<double>::infinity());
     expectTexts<calc::formatPattern>({
         {"inf", infinity, "INF"},
-        {"-inf", -infinity, "-INF"},
-        {"nan", std::numeric_limits<rtl::Extended>::quiet_NaN(), "NAN"},
+        {"-inf", negated(infinity), "-INF"},
+        {"nan", rtl::Extended(std::numeric_limits<double>::quiet_NaN()), "NAN"},
     });
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "long_double_extended.h"
 #include "rtl/extended.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
 // Edge values built from their bits rather than typed as decimals.
@@ -16,7 +16,13 @@ inline double doubleFromBits(std::uint64_t bits)
 // significand x 2^exponent, exact for any 64-bit significand.
 inline rtl::Extended extendedFromParts(std::uint64_t significand, int exponent)
 {
-    return std::ldexp(static_cast<rtl::Extended>(significand), exponent);
+    return rtl::Extended::fromParts(false, significand, exponent);
+}
+
+// The same magnitude with the other sign.
+inline rtl::Extended negated(rtl::Extended value)
+{
+    return toExtended(-toLongDouble(value));
 }
 
 inline const double largestDouble = doubleFromBits(0x7FEF'FFFF'FFFF'FFFF);
