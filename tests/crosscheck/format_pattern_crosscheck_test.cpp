@@ -39,7 +39,8 @@ TEST(FormatPatternCrosscheck, ExtendedValuesNearSevenDecimalsAndEighteenDigits)
         const long count =
             std::string(families[f].name) == "random extended bits" ? perFamily / 4 : perFamily;
         for (long i = 0; i < count; ++i) {
-            const long double value = families[f].draw(random);
+            // An extended value: where long double is wider, the sample rounded to one.
+            const long double value = toLongDouble(toExtended(families[f].draw(random)));
             const char separator = separatorFor(i);
             const std::string expected = referencePattern(value, separator);
             const std::string got = calc::formatPattern(toExtended(value), separator);
