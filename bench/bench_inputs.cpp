@@ -76,9 +76,9 @@ const std::vector<std::string> &displayTexts()
         const std::vector<double> &results = calculatorResults();
         const std::vector<std::pair<double, double>> &pairs = differencePairs();
         for (std::size_t i = 0; i < results.size(); i += 3) {
-            out.push_back(calc::formatGeneral(results[i]));
+            out.push_back(calc::formatGeneral(results[i], '.'));
             out.push_back(
-                calc::formatPattern(rtl::extendedDifference(pairs[i].first, pairs[i].second)));
+                calc::formatPattern(rtl::extendedDifference(pairs[i].first, pairs[i].second), '.'));
             out.push_back(typedTexts[i % typedTexts.size()]);
         }
         return out;

@@ -31,13 +31,13 @@ void twentyKeys()
     calc::TextDisplay display;
     calc::CalculatorState state;
     for (const Key key : keys)
-        calc::pressKey(key, display, state);
+        calc::pressKey(key, display, state, '.');
 }
 
 std::size_t formatGeneral(std::size_t i)
 {
     const std::vector<double> &results = calculatorResults();
-    return calc::formatGeneral(results[i % results.size()]).size();
+    return calc::formatGeneral(results[i % results.size()], '.').size();
 }
 
 std::size_t formatPattern(std::size_t i)
@@ -48,7 +48,7 @@ std::size_t formatPattern(std::size_t i)
             out.push_back(rtl::extendedDifference(a, b));
         return out;
     }();
-    return calc::formatPattern(differences[i % differences.size()]).size();
+    return calc::formatPattern(differences[i % differences.size()], '.').size();
 }
 
 } // namespace

@@ -38,7 +38,7 @@ void FormatGeneral(benchmark::State &state)
 {
     Cycle values(bench::calculatorResults());
     for (auto _ : state)
-        benchmark::DoNotOptimize(calc::formatGeneral(values.next()));
+        benchmark::DoNotOptimize(calc::formatGeneral(values.next(), '.'));
 }
 
 void SnprintfG15(benchmark::State &state)
@@ -66,7 +66,7 @@ void FormatPattern(benchmark::State &state)
 {
     Cycle values(extendedDifferences());
     for (auto _ : state)
-        benchmark::DoNotOptimize(calc::formatPattern(values.next()));
+        benchmark::DoNotOptimize(calc::formatPattern(values.next(), '.'));
 }
 
 void SnprintfLf7(benchmark::State &state)
@@ -84,7 +84,7 @@ void TextToNumber(benchmark::State &state)
 {
     Cycle texts(bench::displayTexts());
     for (auto _ : state)
-        benchmark::DoNotOptimize(calc::textToNumber(texts.next()));
+        benchmark::DoNotOptimize(calc::textToNumber(texts.next(), '.'));
 }
 
 void Strtod(benchmark::State &state)

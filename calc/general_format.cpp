@@ -1,5 +1,4 @@
 #include "decimal_form.h"
-#include "decimal_separator.h"
 #include "number_text.h"
 
 #include <algorithm>
@@ -7,7 +6,7 @@
 
 namespace calc {
 
-rtl::AnsiString formatGeneral(rtl::Extended value)
+rtl::AnsiString formatGeneral(rtl::Extended value, char separator)
 {
     const rtl::ExtendedParts parts = value.decompose();
     switch (parts.kind) {
@@ -30,11 +29,11 @@ rtl::AnsiString formatGeneral(rtl::Extended value)
     if (form.negative)
         *out++ = '-';
     if (exponent >= -3 && exponent <= 15) {
-        out = writeFixedNotation(form, decimalSeparator(), out);
+        out = writeFixedNotation(form, separator, out);
     } else {
         *out++ = form.digits[0];
         if (count > 1) {
-            *out++ = decimalSeparator();
+            *out++ = separator;
             out = std::copy(form.digits + 1, form.digits + count, out);
         }
         *out++ = 'E';

@@ -20,9 +20,10 @@ constexpr char inputMistake[] = "\x93\xfc\x97\xcd\x83\x7e\x83\x58";
 // Steps shared by the four operator keys: the display is read first, so an error there changes
 // nothing; the register step may overflow, and that error waits until the rest is done.
 template <typename RegisterStep>
-void operatorKey(Display &display, CalculatorState &state, double code, RegisterStep registerStep)
+void operatorKey(Display &display, CalculatorState &state, char separator, double code,
+                 RegisterStep registerStep)
 {
-    double number = textToNumber(display.text());
+    double number = textToNumber(display.text(), separator);
     std::optional<rtl::EOverflow> overflow;
     try {
         registerStep(number);
@@ -71,47 +72,48 @@ void pointKey(Display &display, CalculatorState &state)
     }
 }
 
-void plusKey(Display &display, CalculatorState &state)
+void plusKey(Display &display, CalculatorState &state, char separator)
 {
-    operatorKey(display, state, operatorCode::addition, [&](double number) {
+    operatorKey(display, state, separator, operatorCode::addition, [&](double number) {
         state.SumRegister = rtl::storeSum(number, state.SumRegister);
     });
 }
 
-void minusKey(Display &display, CalculatorState &state)
+void minusKey(Display &display, CalculatorState &state, char separator)
 {
-    operatorKey(display, state, operatorCode::subtraction, [&](double number) {
+    operatorKey(display, state, separator, operatorCode::subtraction, [&](double number) {
         state.DifferenceRegister = rtl::storeDifference(number, state.DifferenceRegister);
     });
 }
 
-void timesKey(Display &display, CalculatorState &state)
+void timesKey(Display &display, CalculatorState &state, char separator)
 {
-    operatorKey(display, state, operatorCode::multiplication,
+    operatorKey(display, state, separator, operatorCode::multiplication,
                 [&](double number) { state.ProductRegister = number; });
 }
 
-void divideKey(Display &display, CalculatorState &state)
+void divideKey(Display &display, CalculatorState &state, char separator)
 {
-    operatorKey(display, state, operatorCode::division,
+    operatorKey(display, state, separator, operatorCode::division,
                 [&](double number) { state.DividendRegister = number; });
 }
 
-void equalsKey(Display &display, CalculatorState &state)
+void equalsKey(Display &display, CalculatorState &state, char separator)
 {
-    state.SecondOperand = textToNumber(display.text());
+    state.SecondOperand = textToNumber(display.text(), separator);
     const double second = state.SecondOperand;
     rtl::AnsiString result;
     if (state.OperatorCode == operatorCode::addition)
-        result = formatGeneral(rtl::storeSum(state.SumRegister, second));
+        result = formatGeneral(rtl::storeSum(state.SumRegister, second), separator);
     else if (state.OperatorCode == operatorCode::subtraction)
-        result = formatPattern(rtl::extendedDifference(state.DifferenceRegister, second));
+        result =
+            formatPattern(rtl::extendedDifference(state.DifferenceRegister, second), separator);
     else if (state.OperatorCode == operatorCode::multiplication)
-        result = formatGeneral(rtl::storeProduct(state.ProductRegister, second));
+        result = formatGeneral(rtl::storeProduct(state.ProductRegister, second), separator);
     else if (second == 0.0)
         result = inputMistake;
     else // division, or no operator pending: then the dividend register is 0.0
-        result = formatGeneral(rtl::storeQuotient(state.DividendRegister, second));
+        result = formatGeneral(rtl::storeQuotient(state.DividendRegister, second), separator);
     display.setText(result);
 }
 
@@ -128,7 +130,7 @@ void allClearKey(Display &display, CalculatorState &state)
     state.DividendRegister = 0.0;
 }
 
-void pressKey(Key key, Display &display, CalculatorState &state)
+void pressKey(Key key, Display &display, CalculatorState &state, char separator)
 {
     switch (key) {
     case Key::Digit1:
@@ -154,15 +156,15 @@ void pressKey(Key key, Display &display, CalculatorState &state)
     case Key::Point:
         return pointKey(display, state);
     case Key::Plus:
-        return plusKey(display, state);
+        return plusKey(display, state, separator);
     case Key::Minus:
-        return minusKey(display, state);
+        return minusKey(display, state, separator);
     case Key::Times:
-        return timesKey(display, state);
+        return timesKey(display, state, separator);
     case Key::Divide:
-        return divideKey(display, state);
+        return divideKey(display, state, separator);
     case Key::Equals:
-        return equalsKey(display, state);
+        return equalsKey(display, state, separator);
     case Key::AllClear:
         return allClearKey(display, state);
     }

@@ -11,7 +11,8 @@ namespace calc {
 
 // The seventeen keys. Each reads the display and the state, and writes them; none catches an
 // error. A key that reads the display as a number does so before it writes anything, so a
-// display that is not a number leaves everything as it was.
+// display that is not a number leaves everything as it was. The keys that read or write a
+// number take the decimal separator of the user's settings; the point key always types ".".
 
 // "1" to "9": start a new number, or append while one is being typed (EntryFlag set).
 void digitKey(int digit, Display &display, CalculatorState &state);
@@ -23,14 +24,14 @@ void pointKey(Display &display, CalculatorState &state);
 // "+", "-", "*", "/": take the displayed number into the operation's register and make the
 // operation the pending one. Overflow of the "+" and "-" register raises rtl::EOverflow after
 // the key has done everything else, the register keeping its previous value.
-void plusKey(Display &display, CalculatorState &state);
-void minusKey(Display &display, CalculatorState &state);
-void timesKey(Display &display, CalculatorState &state);
-void divideKey(Display &display, CalculatorState &state);
+void plusKey(Display &display, CalculatorState &state, char separator);
+void minusKey(Display &display, CalculatorState &state, char separator);
+void timesKey(Display &display, CalculatorState &state, char separator);
+void divideKey(Display &display, CalculatorState &state, char separator);
 
 // "=": reads the second operand and shows the result of the pending operation, or "入力ミス"
 // for a division by zero.
-void equalsKey(Display &display, CalculatorState &state);
+void equalsKey(Display &display, CalculatorState &state, char separator);
 
 // "AC": empties the display and starts a new calculation.
 void allClearKey(Display &display, CalculatorState &state);
@@ -55,7 +56,7 @@ enum class Key {
     Equals,
     AllClear,
 };
-void pressKey(Key key, Display &display, CalculatorState &state);
+void pressKey(Key key, Display &display, CalculatorState &state, char separator);
 
 // Each key by the caption of its button.
 struct KeyName {

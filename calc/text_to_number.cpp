@@ -1,4 +1,3 @@
-#include "decimal_separator.h"
 #include "number_text.h"
 #include "rtl/exceptions.h"
 #include "rtl/extended.h"
@@ -149,9 +148,8 @@ bool beyondExtendedRange(const NumberText &number, const StandardText &standard)
 
 } // namespace
 
-double textToNumber(const rtl::AnsiString &text)
+double textToNumber(const rtl::AnsiString &text, char separator)
 {
-    const char separator = decimalSeparator();
     NumberText number;
     if (!scan(text.data(), text.data() + text.size(), separator, number))
         notANumber(text);

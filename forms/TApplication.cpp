@@ -2,7 +2,6 @@
 
 #include "ansi_qstring.h"
 #include "application_title_from_executable.h"
-#include "calc/decimal_separator.h"
 #include "error_box.h"
 #include "font_substitutes.h"
 #include "qt_translations.h"
@@ -49,7 +48,6 @@ TApplication::TApplication(int &argc, char **argv, const char *const programIcon
     setWindowIcon(QIcon(QPixmap::fromImage(QImage(programIcon))));
     forms::registerFontSubstitutes();
     forms::installQtTranslations(*this);
-    calc::loadDecimalSeparator();
 }
 
 TApplication::~TApplication()
@@ -136,6 +134,6 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 bool TApplication::event(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
-        calc::loadDecimalSeparator();
+        emit settingsChanged();
     return QApplication::event(event);
 }

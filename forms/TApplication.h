@@ -14,6 +14,8 @@
 // title from the executable, carries the program icon, owns the forms, runs the event loop,
 // and shows in the error box every error that escapes the handling of an event.
 class TApplication : public QApplication {
+    Q_OBJECT
+
 public:
     // `programIcon` is the program icon as XPM data compiled into the program.
     TApplication(int &argc, char **argv, const char *const programIcon[]);
@@ -48,6 +50,11 @@ public:
     QWidget *MainForm() const { return mainForm_; }
 
     bool notify(QObject *receiver, QEvent *event) override;
+
+signals:
+    // The user's settings changed (the toolkit's locale-change event); forms that show values
+    // in the user's formats read them again.
+    void settingsChanged();
 
 protected:
     bool event(QEvent *event) override;

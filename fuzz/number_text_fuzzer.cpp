@@ -3,7 +3,6 @@
 // to the value rounded as the format promises, which glibc's correctly rounded printf and
 // strtod work out here on their own. Input: one option byte (bit 0 picks "," as the decimal
 // separator), then the payload.
-#include "calc/decimal_separator.h"
 #include "calc/number_text.h"
 #include "long_double_extended.h"
 #include "rtl/exceptions.h"
@@ -47,10 +46,10 @@ struct Reading {
     double value;
 };
 
-Reading readBack(const std::string &text)
+Reading readBack(const std::string &text, char separator)
 {
     try {
-        const double value = calc::textToNumber(text);
+        const double value = calc::textToNumber(text, separator);
         if (!std::isfinite(value))
             fail("the reader gave a value that is not finite", text);
         return {Kind::number, value};
@@ -133,21 +132,21 @@ double signedValue(const Form &form, bool negative)
     return negative ? -magnitude : magnitude;
 }
 
-void checkNonFinite(long double value, const std::string &text)
+void checkNonFinite(long double value, const std::string &text, char separator)
 {
     const char *expected = std::isnan(value) ? "NAN" : (std::signbit(value) ? "-INF" : "INF");
     if (text != expected)
         fail("a value that is not finite is written otherwise", text);
-    if (readBack(text).kind != Kind::notANumber)
+    if (readBack(text, separator).kind != Kind::notANumber)
         fail("the reader takes a text that is no number", text);
 }
 
 void checkGeneral(long double value, char separator)
 {
-    const std::string text = calc::formatGeneral(toExtended(value));
+    const std::string text = calc::formatGeneral(toExtended(value), separator);
     if (!std::isfinite(value))
-        return checkNonFinite(value, text);
-    const Reading reading = readBack(text);
+        return checkNonFinite(value, text, separator);
+    const Reading reading = readBack(text, separator);
     if (reading.kind == Kind::notANumber)
         fail("a general-format text does not read back", text);
     const double expected =
@@ -160,9 +159,9 @@ void checkGeneral(long double value, char separator)
 
 void checkPattern(long double value, char separator)
 {
-    const std::string text = calc::formatPattern(toExtended(value));
+    const std::string text = calc::formatPattern(toExtended(value), separator);
     if (!std::isfinite(value))
-        return checkNonFinite(value, text);
+        return checkNonFinite(value, text, separator);
     if (text == "-0")
         fail("a zero is written with a sign", text);
     const auto point = text.find(separator);
@@ -171,7 +170,7 @@ void checkPattern(long double value, char separator)
         if (decimals == 0 || decimals > 7 || text.back() == '0')
             fail("a pattern text has more decimals than it may", text);
     }
-    const Reading reading = readBack(text);
+    const Reading reading = readBack(text, separator);
     if (reading.kind == Kind::notANumber)
         fail("a pattern-format text does not read back", text);
     double expected = 0;
@@ -188,7 +187,7 @@ void checkPattern(long double value, char separator)
 
 void checkReader(const std::string &text, char separator)
 {
-    const Reading reading = readBack(text);
+    const Reading reading = readBack(text, separator);
     if (reading.kind == Kind::notANumber)
         return;
     double library = 0;
@@ -213,7 +212,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size == 0)
         return 0;
     const char separator = (data[0] & 1) != 0 ? ',' : '.';
-    calc::setDecimalSeparator(separator);
     const std::uint8_t *payload = data + 1;
     const std::size_t length = size - 1;
 

@@ -4,8 +4,8 @@
 #include "line_reader.h"
 #include "scenario.h"
 
-#include "calc/decimal_separator.h"
 #include "calc/display.h"
+#include "rtl/decimal_separator_setting.h"
 #include "rtl/extended.h"
 
 #include <cstring>
@@ -65,7 +65,7 @@ int usageError(const std::string &problem)
 int main(int argc, char **argv)
 {
     rtl::resetFloatingPointUnit();
-    calc::loadDecimalSeparator();
+    char separator = rtl::decimalSeparatorFromSettings();
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help") {
@@ -80,7 +80,7 @@ int main(int argc, char **argv)
             if (i + 1 == argc)
                 return usageError("option '--decimal-separator' needs a value");
             // Taken as the user's setting would be: longer than one byte means ".".
-            calc::setDecimalSeparator(calc::separatorFromSetting(argv[++i]));
+            separator = rtl::decimalSeparatorFromSetting(argv[++i]);
         } else if (argument.starts_with("-")) {
             return usageError("unknown option '" + std::string(argument) + "'");
         } else {
@@ -95,8 +95,9 @@ int main(int argc, char **argv)
         const auto read = reader.next(line);
         if (read == replay::LineReader::Result::End)
             break;
-        std::cout << (read == replay::LineReader::Result::TooLong ? replay::lineTooLongAnswer()
-                                                                  : replay::runScenario(line))
+        std::cout << (read == replay::LineReader::Result::TooLong
+                          ? replay::lineTooLongAnswer()
+                          : replay::runScenario(line, separator))
                   << '\n';
         if (!std::cout)
             break;

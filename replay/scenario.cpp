@@ -86,11 +86,16 @@ std::string errorAnswer(const std::string &reason)
 // the answer, which is all the answer needs of them.
 class Run {
 public:
+    explicit Run(char separator)
+        : separator_(separator)
+    {
+    }
+
     void perform(const Step &step, size_t index)
     {
         try {
             if (const auto *key = std::get_if<calc::Key>(&step))
-                calc::pressKey(*key, display_, state_);
+                calc::pressKey(*key, display_, state_, separator_);
             else
                 display_.setText(std::get<TypeText>(step).text);
         } catch (const rtl::Exception &error) {
@@ -109,6 +114,7 @@ public:
     }
 
 private:
+    char separator_;
     calc::TextDisplay display_;
     calc::CalculatorState state_;
     std::string errors_;
@@ -116,9 +122,9 @@ private:
 
 } // namespace
 
-std::string runScenario(std::string_view line)
+std::string runScenario(std::string_view line, char separator)
 {
-    Run run;
+    Run run(separator);
     std::optional<std::string> badStep;
     const ArrayReading reading =
         readShallowArray(line, [&](size_t index, std::optional<json> element) {

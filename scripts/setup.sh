@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, and nothing when all are present.
+#   scripts/setup.sh               the native build's packages
+#   scripts/setup.sh arm64         the ARM64 cross build's: cross compiler, emulator, :arm64 libraries
+#   scripts/setup.sh arm64 --check only says whether the ARM64 packages are all there (exit 1 if not)
 set -euo pipefail
 
 packages=(
@@ -12,6 +15,21 @@ packages=(
   desktop-file-utils appstream
   valgrind
 )
+# What scripts/test-arm64.sh builds with; the :arm64 ones co-install with the host's.
+arm64_packages=(
+  g++-aarch64-linux-gnu qemu-user
+  qt6-base-dev:arm64 libgl-dev:arm64
+  libgtest-dev:arm64 libgmock-dev:arm64 libgmp-dev:arm64 libmpfr-dev:arm64
+)
+
+mode=${1:-}
+check_only=false
+[ "${2:-}" = --check ] && check_only=true
+case "$mode" in
+  "") ;;
+  arm64) packages=("${arm64_packages[@]}") ;;
+  *) echo "usage: scripts/setup.sh [arm64 [--check]]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -20,10 +38,17 @@ for p in "${packages[@]}"; do
   fi
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+if $check_only; then
+  echo "missing: ${missing[*]}"
+  exit 1
+fi
 
 echo "Installing: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+if [ "$mode" = arm64 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  "${sudo[@]}" dpkg --add-architecture arm64
+fi
 "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 update
 "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y --no-install-recommends "${missing[@]}"

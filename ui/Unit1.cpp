@@ -2,15 +2,21 @@
 
 #include "calc/display.h"
 #include "edit_display.h"
+#include "forms/TApplication.h"
+#include "rtl/decimal_separator_setting.h"
 
 TForm1 *Form1 = nullptr;
 
 TForm1::TForm1(QWidget *Owner)
     : TForm(Owner)
+    , DecimalSeparator(rtl::decimalSeparatorFromSettings())
 {
     ReadLayout(QStringLiteral("TFORM1"), Bindings());
     // The display's limit, shared with the replay driver; the edit box's own default too.
     Edit1->setMaxLength(calc::displayMaxLength);
+    if (Application)
+        connect(Application, &TApplication::settingsChanged, this,
+                [this] { DecimalSeparator = rtl::decimalSeparatorFromSettings(); });
 }
 
 FormBindings TForm1::Bindings()
@@ -28,7 +34,7 @@ FormBindings TForm1::Bindings()
 void TForm1::Press(calc::Key key)
 {
     EditDisplay display(*Edit1);
-    calc::pressKey(key, display, CalculatorState);
+    calc::pressKey(key, display, CalculatorState, DecimalSeparator);
 }
 
 #define TFORM1_HANDLER(BUTTON, HANDLER, KEY)                                                       \

@@ -37,6 +37,9 @@ public:
 #undef TFORM1_FIELD
 
     calc::CalculatorState CalculatorState;
+    // The decimal separator of the user's settings, which the keys write and read; taken at
+    // creation and again whenever the application reports a change of settings.
+    char DecimalSeparator = '.';
 
 #define TFORM1_HANDLER(BUTTON, HANDLER, KEY) void HANDLER(TObject *Sender);
     TFORM1_KEYS(TFORM1_HANDLER)

@@ -1,4 +1,3 @@
-#include "calc/decimal_separator.h"
 #include "calc/keys.h"
 #include "rtl/error_box_text.h"
 #include "rtl/exceptions.h"
@@ -21,8 +20,10 @@ struct Calculation {
     calc::TextDisplay display;
     calc::CalculatorState state;
     std::vector<std::pair<size_t, std::string>> errors; // step and UTF-8 error box text
+    char separator;
 
-    explicit Calculation(const std::vector<std::string> &steps)
+    explicit Calculation(const std::vector<std::string> &steps, char decimalSeparator = '.')
+        : separator(decimalSeparator)
     {
         for (size_t i = 0; i < steps.size(); ++i) {
             try {
@@ -44,7 +45,7 @@ private:
         }
         const std::optional<Key> key = calc::keyFromName(step);
         ASSERT_TRUE(key) << "no key " << step;
-        calc::pressKey(*key, display, state);
+        calc::pressKey(*key, display, state, separator);
     }
 };
 
@@ -61,10 +62,10 @@ struct Case {
     std::vector<std::pair<size_t, std::string>> errors = {};
 };
 
-void expectAll(const std::vector<Case> &cases)
+void expectAll(const std::vector<Case> &cases, char separator = '.')
 {
     for (const auto &c : cases) {
-        Calculation calculation(c.steps);
+        Calculation calculation(c.steps, separator);
         std::string sequence;
         for (const auto &s : c.steps)
             sequence += "[" + s + "]";
@@ -307,11 +308,13 @@ TEST(KeyNames, EveryKeyHasOneNameAndNamesAreExact)
 
 TEST(DecimalSeparator, ResultsAndReadingFollowItButThePointKeyDoesNot)
 {
-    calc::setDecimalSeparator(',');
-    expectAll({
-        {{"1", "/", "2", "="}, "0,5"},
-        {{"t:0,5", "*", "3", "="}, "1,5"},
-        {{"1", ".", "5", "+"}, "1.5", {{3, notANumber("1.5")}}},
-    });
-    calc::setDecimalSeparator('.');
+    expectAll(
+        {
+            {{"1", "/", "2", "="}, "0,5"},
+            {{"t:0,5", "*", "3", "="}, "1,5"},
+            {{"1", ".", "5", "+"}, "1.5", {{3, notANumber("1.5")}}},
+            {{"9", "-", "t:0,25", "="}, "8,75"},
+            {{"t:1,5", "+", "1", "="}, "2,5"},
+        },
+        ',');
 }

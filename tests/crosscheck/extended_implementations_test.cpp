@@ -116,7 +116,7 @@ constexpr Kind kinds[] = {
 TEST(ExtendedImplementations, OperationsAndStoresAgreeBitForBit)
 {
     const std::uint64_t seed = announceSeed(sweepSeed());
-    const long perKind = operationsPerKind * sweepScale();
+    const long perKind = sweepCount(operationsPerKind);
     const auto &families = operandFamilies();
     long total = 0;
     for (std::size_t k = 0; k < std::size(kinds); ++k) {
@@ -167,7 +167,7 @@ TEST(ExtendedImplementations, OperationsAndStoresAgreeBitForBit)
 TEST(ExtendedImplementations, DecimalDigitsAndRangeAgree)
 {
     const std::uint64_t seed = announceSeed(sweepSeed());
-    const long perKind = operationsPerKind / 4 * sweepScale();
+    const long perKind = sweepCount(operationsPerKind / 4);
     const auto &families = operandFamilies();
     MismatchLog digits("extended decimal digits");
     RandomSource random(seed, 600);

@@ -27,17 +27,16 @@ std::string valueText(long double value)
 TEST(FormatGeneralCrosscheck, DoublesNearRoundingAndNotationBoundaries)
 {
     const std::uint64_t seed = announceSeed(sweepSeed());
-    const long perFamily = 100000 * sweepScale();
+    const long perFamily = sweepCount(100000);
     MismatchLog log("formatGeneral");
-    SeparatorScope separators;
     const auto &families = doubleFamilies();
     for (std::size_t f = 0; f < families.size(); ++f) {
         RandomSource random(seed, 100 + f);
         for (long i = 0; i < perFamily; ++i) {
             const double value = families[f].draw(random);
-            const char separator = separators.select(i);
+            const char separator = separatorFor(i);
             const std::string expected = referenceGeneral(value, separator);
-            const std::string got = calc::formatGeneral(toExtended(value));
+            const std::string got = calc::formatGeneral(toExtended(value), separator);
             log.countChecked();
             if (got != expected)
                 log.add(families[f].name, valueText(value), quoted(expected), quoted(got),

@@ -29,10 +29,9 @@ std::string valueText(long double value)
 TEST(FormatPatternCrosscheck, ExtendedValuesNearSevenDecimalsAndEighteenDigits)
 {
     const std::uint64_t seed = announceSeed(sweepSeed());
-    const long perFamily = 60000 * sweepScale();
+    const long perFamily = sweepCount(60000);
     MismatchLog patternLog("formatPattern");
     MismatchLog generalLog("formatGeneral of extended values");
-    SeparatorScope separators;
     const auto &families = extendedFamilies();
     for (std::size_t f = 0; f < families.size(); ++f) {
         RandomSource random(seed, 200 + f);
@@ -40,16 +39,17 @@ TEST(FormatPatternCrosscheck, ExtendedValuesNearSevenDecimalsAndEighteenDigits)
         const long count =
             std::string(families[f].name) == "random extended bits" ? perFamily / 4 : perFamily;
         for (long i = 0; i < count; ++i) {
-            const long double value = families[f].draw(random);
-            const char separator = separators.select(i);
+            // An extended value: where long double is wider, the sample rounded to one.
+            const long double value = toLongDouble(toExtended(families[f].draw(random)));
+            const char separator = separatorFor(i);
             const std::string expected = referencePattern(value, separator);
-            const std::string got = calc::formatPattern(toExtended(value));
+            const std::string got = calc::formatPattern(toExtended(value), separator);
             patternLog.countChecked();
             if (got != expected)
                 patternLog.add(families[f].name, valueText(value), quoted(expected), quoted(got),
                                lastDigitNote(value, got, separator, patternFromDigits));
             const std::string expectedGeneral = referenceGeneral(value, separator);
-            const std::string gotGeneral = calc::formatGeneral(toExtended(value));
+            const std::string gotGeneral = calc::formatGeneral(toExtended(value), separator);
             generalLog.countChecked();
             if (gotGeneral != expectedGeneral)
                 generalLog.add(families[f].name, valueText(value), quoted(expectedGeneral),

@@ -21,10 +21,17 @@ std::uint64_t sweepSeed()
     return fromEnvironment("DENTAKU_CROSSCHECK_SEED", 0x64656e74616b75);
 }
 
-long sweepScale()
+double sweepScale()
 {
-    const auto scale = static_cast<long>(fromEnvironment("DENTAKU_CROSSCHECK_SCALE", 1));
-    return scale > 0 ? scale : 1;
+    const char *text = std::getenv("DENTAKU_CROSSCHECK_SCALE");
+    const double scale = text != nullptr ? std::strtod(text, nullptr) : 1.0;
+    return scale > 0 ? scale : 1.0;
+}
+
+long sweepCount(long base)
+{
+    const auto count = static_cast<long>(static_cast<double>(base) * sweepScale());
+    return count > 0 ? count : 1;
 }
 
 RandomSource::RandomSource(std::uint64_t seed, std::uint64_t stream)

@@ -8,9 +8,11 @@ namespace crosscheck {
 
 // The sweeps draw from one fixed seed, so that a failure can be replayed;
 // DENTAKU_CROSSCHECK_SEED picks another one. DENTAKU_CROSSCHECK_SCALE multiplies the number of
-// values for a longer run.
+// values: 10 for a longer run, 0.1 for a short one (under an emulator).
 std::uint64_t sweepSeed();
-long sweepScale();
+double sweepScale();
+// `base` values at the scale, at least one.
+long sweepCount(long base);
 
 // Uniform draws built on the raw engine only, so that a seed gives the same values with every
 // standard library.

@@ -1,6 +1,7 @@
 // glibc's strtod and printf round correctly; where the references overlap with them, they
 // have to agree, which keeps the references honest on values the worked examples do not reach.
 #include "exact_decimal.h"
+#include "long_double_extended.h"
 #include "random_source.h"
 #include "reference_reader.h"
 #include "text_samples.h"
@@ -20,7 +21,8 @@ TEST(ReferenceAgreement, EighteenDigitsAsPrintfRoundsThem)
     RandomSource random(sweepSeed(), 1);
     for (const auto &family : extendedFamilies()) {
         for (int i = 0; i < 3000; ++i) {
-            const long double value = std::fabs(family.draw(random));
+            // An extended value: where long double is wider, the sample rounded to one.
+            const long double value = std::fabs(toLongDouble(toExtended(family.draw(random))));
             if (!std::isfinite(value) || value == 0)
                 continue;
             char printed[64];

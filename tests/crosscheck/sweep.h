@@ -1,23 +1,15 @@
 #pragma once
 
-#include "calc/decimal_separator.h"
-
 #include <cstdint>
 #include <iostream>
 
 namespace crosscheck {
 
-// Every sweep writes a slice of its values with "," as the separator, and leaves "." behind.
-class SeparatorScope {
-public:
-    ~SeparatorScope() { calc::setDecimalSeparator('.'); }
-    char select(long index)
-    {
-        const char separator = index % 16 == 15 ? ',' : '.';
-        calc::setDecimalSeparator(separator);
-        return separator;
-    }
-};
+// Every sweep writes and reads a slice of its values with "," as the separator.
+inline char separatorFor(long index)
+{
+    return index % 16 == 15 ? ',' : '.';
+}
 
 inline std::uint64_t announceSeed(std::uint64_t seed)
 {

@@ -10,7 +10,9 @@
 
 #include <cstring>
 #include <fpu_control.h>
+#if defined(__SSE__)
 #include <xmmintrin.h>
+#endif
 
 namespace crosscheck {
 
@@ -22,11 +24,11 @@ struct Outcome {
     std::string problem; // a wrong message or an unexpected exception
 };
 
-Outcome read(const std::string &text)
+Outcome read(const std::string &text, char separator)
 {
     Outcome outcome;
     try {
-        outcome.value = calc::textToNumber(text);
+        outcome.value = calc::textToNumber(text, separator);
         outcome.kind = ReadOutcome::number;
     } catch (const rtl::EConvertError &error) {
         // The message names the text as it was read, spaces and all.
@@ -73,14 +75,17 @@ std::string expectedText(const ReadResult &expected)
     return text;
 }
 
+// The x87 control word and the SSE control bits on x86-64, the FPCR on ARM64.
 struct FloatingPointSettings {
-    fpu_control_t x87 = 0;
+    fpu_control_t control = 0;
     unsigned sse = 0;
     static FloatingPointSettings current()
     {
         FloatingPointSettings settings;
-        _FPU_GETCW(settings.x87);
+        _FPU_GETCW(settings.control);
+#if defined(__SSE__)
         settings.sse = _mm_getcsr() & ~0x3Fu; // without the sticky flags
+#endif
         return settings;
     }
     bool operator==(const FloatingPointSettings &) const = default;
@@ -91,19 +96,18 @@ struct FloatingPointSettings {
 TEST(TextToNumberCrosscheck, TextsNearHalfwayPointsAndLimits)
 {
     const std::uint64_t seed = announceSeed(sweepSeed());
-    const long perFamily = 40000 * sweepScale();
+    const long perFamily = sweepCount(40000);
     MismatchLog log("textToNumber");
-    SeparatorScope separators;
     long settingsChanged = 0;
     const FloatingPointSettings before = FloatingPointSettings::current();
     const auto &families = textFamilies();
     for (std::size_t f = 0; f < families.size(); ++f) {
         RandomSource random(seed, 300 + f);
         for (long i = 0; i < perFamily; ++i) {
-            const char separator = separators.select(i);
+            const char separator = separatorFor(i);
             const std::string text = families[f].draw(random, separator);
             const ReadResult expected = referenceRead(text, separator);
-            const Outcome got = read(text);
+            const Outcome got = read(text, separator);
             log.countChecked();
             if (!agrees(expected, got))
                 log.add(families[f].name,

@@ -280,13 +280,11 @@ long double anyExtendedBits(RandomSource &random)
         significand &= ~(std::uint64_t{1} << 63);
     else
         significand |= std::uint64_t{1} << 63;
-    unsigned char bytes[sizeof(long double)] = {};
-    std::memcpy(bytes, &significand, 8);
-    const auto top = static_cast<std::uint16_t>(exponent | (random.chance(2) ? 0x8000 : 0));
-    std::memcpy(bytes + 8, &top, 2);
-    long double value;
-    std::memcpy(&value, bytes, sizeof value);
-    return value;
+    // The encoding's value, built with ldexp so that it is the same where long double is wider
+    // than the x87 format: a 64-bit significand and that exponent range fit there too.
+    const int power = (exponent == 0 ? 1 : static_cast<int>(exponent)) - 16383 - 63;
+    const long double magnitude = std::ldexp(static_cast<long double>(significand), power);
+    return random.chance(2) ? -magnitude : magnitude;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "calc/decimal_separator.h"
 #include "calc/number_text.h"
 #include "long_double_extended.h"
+#include "rtl/decimal_separator_setting.h"
 #include "rtl/exceptions.h"
 
 #include <gtest/gtest.h>
@@ -15,32 +15,20 @@
 
 namespace {
 
-TEST(DecimalSeparator, PointUntilSet)
+TEST(CommaSeparator, FormatsWriteIt)
 {
-    EXPECT_EQ(calc::decimalSeparator(), '.');
+    EXPECT_EQ(calc::formatGeneral(0.5, ','), "0,5");
+    EXPECT_EQ(calc::formatGeneral(-10.0 / 3, ','), "-3,33333333333333");
+    EXPECT_EQ(calc::formatGeneral(1.5e20, ','), "1,5E20");
+    EXPECT_EQ(calc::formatGeneral(0.00001234, ','), "1,234E-5");
+    EXPECT_EQ(calc::formatGeneral(15, ','), "15");
+    EXPECT_EQ(calc::formatPattern(99.5, ','), "99,5");
+    EXPECT_EQ(calc::formatPattern(rtl::Extended(0.3) - rtl::Extended(0.1), ','), "0,2");
+    EXPECT_EQ(calc::formatPattern(6e-8, ','), "0,0000001");
+    EXPECT_EQ(calc::formatPattern(toExtended(-1.5e19L), ','), "-1,5E19");
 }
 
-// Leaves the separator at "." whatever a test did with it.
-class CommaSeparator : public ::testing::Test {
-protected:
-    void SetUp() override { calc::setDecimalSeparator(','); }
-    void TearDown() override { calc::setDecimalSeparator('.'); }
-};
-
-TEST_F(CommaSeparator, FormatsWriteIt)
-{
-    EXPECT_EQ(calc::formatGeneral(0.5), "0,5");
-    EXPECT_EQ(calc::formatGeneral(-10.0 / 3), "-3,33333333333333");
-    EXPECT_EQ(calc::formatGeneral(1.5e20), "1,5E20");
-    EXPECT_EQ(calc::formatGeneral(0.00001234), "1,234E-5");
-    EXPECT_EQ(calc::formatGeneral(15), "15");
-    EXPECT_EQ(calc::formatPattern(99.5), "99,5");
-    EXPECT_EQ(calc::formatPattern(rtl::Extended(0.3) - rtl::Extended(0.1)), "0,2");
-    EXPECT_EQ(calc::formatPattern(6e-8), "0,0000001");
-    EXPECT_EQ(calc::formatPattern(toExtended(-1.5e19L)), "-1,5E19");
-}
-
-TEST_F(CommaSeparator, ReaderTakesOnlyIt)
+TEST(CommaSeparator, ReaderTakesOnlyIt)
 {
     const struct {
         const char *text;
@@ -60,19 +48,30 @@ TEST_F(CommaSeparator, ReaderTakesOnlyIt)
         {"1,1E-500", 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(calc::textToNumber(c.text), c.value) << c.text;
-    EXPECT_TRUE(std::signbit(calc::textToNumber("-,")));
+        EXPECT_EQ(calc::textToNumber(c.text, ','), c.value) << c.text;
+    EXPECT_TRUE(std::signbit(calc::textToNumber("-,", ',')));
     for (const char *text : {"1.5", ".", "0.5", "1,5.", "1.5,", "1,,5"})
-        EXPECT_THROW(calc::textToNumber(text), rtl::EConvertError) << text;
-    EXPECT_THROW(calc::textToNumber("1,1E4932"), rtl::EOverflow);
-    EXPECT_THROW(calc::textToNumber("1,2E4932"), rtl::EConvertError);
+        EXPECT_THROW(calc::textToNumber(text, ','), rtl::EConvertError) << text;
+    EXPECT_THROW(calc::textToNumber("1,1E4932", ','), rtl::EOverflow);
+    EXPECT_THROW(calc::textToNumber("1,2E4932", ','), rtl::EConvertError);
 }
 
-TEST_F(CommaSeparator, ReadsBackWhatTheFormatsWrite)
+TEST(CommaSeparator, ReadsBackWhatTheFormatsWrite)
 {
     for (double value : {0.5, -2.75, 1e-300, 1.5e300, 0.00001234, 123456789012.5})
-        EXPECT_EQ(calc::textToNumber(calc::formatGeneral(value)), value) << value;
-    EXPECT_EQ(calc::textToNumber(calc::formatPattern(-2.75)), -2.75);
+        EXPECT_EQ(calc::textToNumber(calc::formatGeneral(value, ','), ','), value) << value;
+    EXPECT_EQ(calc::textToNumber(calc::formatPattern(-2.75, ','), ','), -2.75);
+}
+
+// Any visible ASCII byte serves, as the settings rule allows: the texts are the same but for it.
+TEST(OtherSeparators, FormatsAndReaderTakeTheByteGiven)
+{
+    for (const char separator : {'\'', '/', '_'}) {
+        const std::string expected = std::string("-3") + separator + "33333333333333";
+        EXPECT_EQ(calc::formatGeneral(-10.0 / 3, separator), expected);
+        EXPECT_EQ(calc::textToNumber(expected, separator), -3.33333333333333);
+        EXPECT_EQ(calc::formatPattern(99.5, separator), std::string("99") + separator + "5");
+    }
 }
 
 // The three variables in the order the C library weighs them; saved and put back.
@@ -97,7 +96,6 @@ protected:
             else
                 unsetenv(variables[i]);
         }
-        calc::setDecimalSeparator('.');
     }
 
     static void set(const char *lcAll, const char *lcNumeric, const char *lang)
@@ -129,25 +127,25 @@ private:
 
 TEST_F(Environment, PointWhenNothingIsSet)
 {
-    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+    EXPECT_EQ(rtl::decimalSeparatorFromSettings(), '.');
 }
 
 TEST_F(Environment, PointWhenTheLocaleIsUnknown)
 {
     set("xx_NOWHERE.UTF-8", nullptr, nullptr);
-    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+    EXPECT_EQ(rtl::decimalSeparatorFromSettings(), '.');
     set(nullptr, "xx_NOWHERE.UTF-8", nullptr);
-    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+    EXPECT_EQ(rtl::decimalSeparatorFromSettings(), '.');
     set(nullptr, nullptr, "xx_NOWHERE.UTF-8");
-    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+    EXPECT_EQ(rtl::decimalSeparatorFromSettings(), '.');
 }
 
 TEST_F(Environment, PointOfAKnownLocale)
 {
     set("C.UTF-8", nullptr, nullptr);
-    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+    EXPECT_EQ(rtl::decimalSeparatorFromSettings(), '.');
     set("", "", "POSIX");
-    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+    EXPECT_EQ(rtl::decimalSeparatorFromSettings(), '.');
 }
 
 TEST_F(Environment, PointWhenTheSettingIsLongerThanOneByte)
@@ -157,14 +155,14 @@ TEST_F(Environment, PointWhenTheSettingIsLongerThanOneByte)
     if (!pashto)
         GTEST_FAIL() << "the test locale ps_AF.UTF-8 was not compiled";
     set(pashto->c_str(), nullptr, nullptr);
-    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+    EXPECT_EQ(rtl::decimalSeparatorFromSettings(), '.');
 }
 
 TEST_F(Environment, LeavesTheProcessLocaleAlone)
 {
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     set("C.UTF-8", "C.UTF-8", "C.UTF-8");
-    calc::separatorFromEnvironment();
+    rtl::decimalSeparatorFromSettings();
     EXPECT_EQ(std::setlocale(LC_NUMERIC, nullptr), before);
 }
 
@@ -175,30 +173,30 @@ TEST_F(Environment, FirstNonEmptyVariableWins)
         GTEST_FAIL() << "the test locale de_DE.UTF-8 was not compiled";
     const char *name = comma->c_str();
     set(name, "C.UTF-8", "C.UTF-8");
-    EXPECT_EQ(calc::separatorFromEnvironment(), ',');
+    EXPECT_EQ(rtl::decimalSeparatorFromSettings(), ',');
     set("C.UTF-8", name, name);
-    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+    EXPECT_EQ(rtl::decimalSeparatorFromSettings(), '.');
     set("", name, "C.UTF-8");
-    EXPECT_EQ(calc::separatorFromEnvironment(), ',');
+    EXPECT_EQ(rtl::decimalSeparatorFromSettings(), ',');
     set(nullptr, "", name);
-    EXPECT_EQ(calc::separatorFromEnvironment(), ',');
+    EXPECT_EQ(rtl::decimalSeparatorFromSettings(), ',');
     set(nullptr, "C.UTF-8", name);
-    EXPECT_EQ(calc::separatorFromEnvironment(), '.');
+    EXPECT_EQ(rtl::decimalSeparatorFromSettings(), '.');
 }
 
-TEST_F(Environment, LoadTakesTheSeparatorAgain)
+TEST(DecimalSeparatorSetting, OneVisibleAsciiByteOrPoint)
 {
-    calc::setDecimalSeparator(',');
-    set("C.UTF-8", nullptr, nullptr);
-    calc::loadDecimalSeparator();
-    EXPECT_EQ(calc::decimalSeparator(), '.');
-
-    const std::optional<std::string> comma = commaLocale();
-    if (!comma)
-        GTEST_FAIL() << "the test locale de_DE.UTF-8 was not compiled";
-    set(comma->c_str(), nullptr, nullptr);
-    calc::loadDecimalSeparator();
-    EXPECT_EQ(calc::decimalSeparator(), ',');
+    const struct {
+        const char *setting;
+        char separator;
+    } cases[] = {
+        {",", ','},     {".", '.'},        {"'", '\''},   {"~", '~'},    {"!", '!'},
+        {nullptr, '.'}, {"", '.'},         {" ", '.'},    {"\t", '.'},   {"\x7f", '.'},
+        {",,", '.'},    {"\xd9\xab", '.'}, {"\x81", '.'}, {"\xa5", '.'},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(rtl::decimalSeparatorFromSetting(c.setting), c.separator)
+            << (c.setting ? c.setting : "(none)");
 }
 
 } // namespace

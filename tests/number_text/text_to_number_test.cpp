@@ -21,7 +21,7 @@ void expectValues(std::initializer_list<Case> cases)
 {
     for (const Case &c : cases) {
         double read = 0;
-        EXPECT_NO_THROW(read = calc::textToNumber(c.text)) << "'" << c.text << "'";
+        EXPECT_NO_THROW(read = calc::textToNumber(c.text, '.')) << "'" << c.text << "'";
         EXPECT_EQ(std::bit_cast<std::uint64_t>(read), std::bit_cast<std::uint64_t>(c.value))
             << "'" << c.text << "' read as " << read;
     }
@@ -30,13 +30,13 @@ void expectValues(std::initializer_list<Case> cases)
 void expectNotNumbers(std::initializer_list<std::string> texts)
 {
     for (const std::string &text : texts)
-        EXPECT_THROW(calc::textToNumber(text), rtl::EConvertError) << "'" << text << "'";
+        EXPECT_THROW(calc::textToNumber(text, '.'), rtl::EConvertError) << "'" << text << "'";
 }
 
 void expectOverflows(std::initializer_list<std::string> texts)
 {
     for (const std::string &text : texts)
-        EXPECT_THROW(calc::textToNumber(text), rtl::EOverflow) << "'" << text << "'";
+        EXPECT_THROW(calc::textToNumber(text, '.'), rtl::EOverflow) << "'" << text << "'";
 }
 
 std::string zeros(std::size_t count)
@@ -220,7 +220,7 @@ TEST(TextToNumber, MessageHoldsTheWholeTextAsData)
     for (const auto &c : cases) {
         const rtl::AnsiString text = rtl::toAnsi(c.text);
         try {
-            calc::textToNumber(text);
+            calc::textToNumber(text, '.');
             ADD_FAILURE() << "no error for '" << c.text << "'";
         } catch (const rtl::EConvertError &error) {
             EXPECT_EQ(error.Message(), rtl::toAnsi(c.message)) << "'" << c.text << "'";

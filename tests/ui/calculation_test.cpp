@@ -57,6 +57,24 @@ private slots:
         QCOMPARE(form_->Edit1->text(), display);
     }
 
+    // The window's separator goes to the keys; a change of settings makes the window read the
+    // user's settings again (the test world's C locale: ".").
+    void keysTakeTheWindowsSeparatorUntilTheSettingsChange()
+    {
+        QCOMPARE(form_->DecimalSeparator, '.');
+        form_->DecimalSeparator = ',';
+        perform({"1", "divide", "2", "equals"});
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("0,5"));
+        perform({"times", "3", "equals"});
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("1,5"));
+
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(qApp, &change);
+        QCOMPARE(form_->DecimalSeparator, '.');
+        perform({"all clear", "1", "divide", "2", "equals"});
+        QCOMPARE(form_->Edit1->text(), QStringLiteral("0.5"));
+    }
+
     void typingIntoTheDisplayChangesNoValue()
     {
         perform({"type:12"});

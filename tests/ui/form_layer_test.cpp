@@ -3,7 +3,6 @@
 #include "modal_watchdog.h"
 #include "window_test_support.h"
 
-#include "calc/decimal_separator.h"
 #include "forms/form_layout.h"
 #include "forms/layout_errors.h"
 #include "forms/layout_scaling.h"
@@ -311,12 +310,15 @@ private slots:
         QCOMPARE(changes.count(), 1);
     }
 
-    void settingsChangeReloadsTheDecimalSeparator()
+    void settingsChangeIsAnnounced()
     {
-        calc::setDecimalSeparator(',');
+        QSignalSpy announced(Application, &TApplication::settingsChanged);
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
-        QCOMPARE(calc::decimalSeparator(), '.');
+        QCOMPARE(announced.count(), 1);
+        QEvent other(QEvent::FontChange);
+        QCoreApplication::sendEvent(qApp, &other);
+        QCOMPARE(announced.count(), 1);
     }
 };
 

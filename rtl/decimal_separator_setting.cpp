@@ -1,14 +1,12 @@
-#include "decimal_separator.h"
+#include "decimal_separator_setting.h"
 
 #include <cstdlib>
 #include <initializer_list>
 #include <langinfo.h>
 #include <locale.h>
 
-namespace calc {
+namespace rtl {
 namespace {
-
-char separator = '.';
 
 const char *numericLocaleName()
 {
@@ -22,17 +20,7 @@ const char *numericLocaleName()
 
 } // namespace
 
-char decimalSeparator()
-{
-    return separator;
-}
-
-void setDecimalSeparator(char newSeparator)
-{
-    separator = newSeparator;
-}
-
-char separatorFromSetting(const char *point)
+char decimalSeparatorFromSetting(const char *point)
 {
     // The display holds code-page text: only a single visible ASCII byte means the same there.
     if (point != nullptr && point[0] > 0x20 && point[0] < 0x7F && point[1] == '\0')
@@ -40,21 +28,16 @@ char separatorFromSetting(const char *point)
     return '.';
 }
 
-char separatorFromEnvironment()
+char decimalSeparatorFromSettings()
 {
     // A locale object of its own, so the process locale (and with it printf and the window
     // toolkit) stays as it is.
     locale_t locale = newlocale(LC_NUMERIC_MASK, numericLocaleName(), locale_t(0));
     if (locale == locale_t(0))
         return '.';
-    const char found = separatorFromSetting(nl_langinfo_l(RADIXCHAR, locale));
+    const char found = decimalSeparatorFromSetting(nl_langinfo_l(RADIXCHAR, locale));
     freelocale(locale);
     return found;
 }
 
-void loadDecimalSeparator()
-{
-    setDecimalSeparator(separatorFromEnvironment());
-}
-
-} // namespace calc
+} // namespace rtl
