@@ -25,7 +25,7 @@ void pressDigitKeys(benchmark::State &state, long keysPerLine)
     const std::string line = digitKeys(keysPerLine);
     for (auto _ : state)
         for (long done = 0; done < keysPerIteration; done += keysPerLine)
-            benchmark::DoNotOptimize(replay::runScenario(line));
+            benchmark::DoNotOptimize(replay::runScenario(line, '.'));
     state.counters["per_key"] =
         benchmark::Counter(keysPerIteration, benchmark::Counter::kIsIterationInvariantRate |
                                                  benchmark::Counter::kInvert);

@@ -91,10 +91,10 @@ TEST(DisplayLimit, KeysOnAFullDisplayChangeOnlyTheFlags)
 {
     calc::TextDisplay display;
     calc::CalculatorState state;
-    calc::pressKey(calc::Key::Digit1, display, state);
+    calc::pressKey(calc::Key::Digit1, display, state, '.');
     display.setText(std::string(full, '2'));
     for (calc::Key key : {calc::Key::Digit3, calc::Key::Digit0, calc::Key::Point})
-        calc::pressKey(key, display, state);
+        calc::pressKey(key, display, state, '.');
     EXPECT_EQ(display.text(), std::string(full, '2'));
     EXPECT_EQ(state.EntryFlag, 1.0);
     EXPECT_EQ(state.PointFlag, 1.0);

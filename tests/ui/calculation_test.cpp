@@ -159,7 +159,7 @@ private slots:
                 driver.setText(calc::typedText(step.mid(6).toStdString()));
             } else {
                 perform({step});
-                calc::pressKey(keys.at(step), driver, state);
+                calc::pressKey(keys.at(step), driver, state, '.');
             }
         }
         QCOMPARE(form_->Edit1->maxLength(), calc::displayMaxLength);
