@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic
   xvfb xauth openbox xdotool xclip x11-utils x11-apps
   desktop-file-utils appstream
+  git dpkg-dev debhelper lintian man-db librsvg2-bin
 )
 
 missing=()
