@@ -9,7 +9,7 @@ packages=(
   clang libclang-rt-14-dev
   fonts-ipafont-gothic
   xvfb xauth openbox xdotool xclip x11-utils x11-apps
-  desktop-file-utils appstream
+  desktop-file-utils appstream appstream-compose
   git dpkg-dev debhelper lintian man-db librsvg2-bin
 )
 

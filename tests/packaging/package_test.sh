@@ -28,11 +28,9 @@ for package in dentaku dentaku-replay; do
 done
 
 echo "== installed tree"
-appstreamcli validate-tree --pedantic --no-net "$scratch/dentaku"
-for page in "$scratch"/dentaku/usr/share/man/man1/*.1.gz "$scratch"/dentaku-replay/usr/share/man/man1/*.1.gz; do
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
-    [ -z "$warnings" ] || { echo "$page: $warnings" >&2; exit 1; }
-done
+mkdir "$scratch/both"
+for deb in "$scratch"/dist/*.deb; do dpkg-deb -x "$deb" "$scratch/both"; done
+"$here/check_tree.sh" "$scratch/both"
 answer=$(echo '["1", "2", "+", "3", "="]' | "$scratch/dentaku-replay/usr/bin/dentaku-replay")
 case $answer in
     '{"display":"15",'*) ;;
