@@ -23,13 +23,13 @@ for package in dentaku dentaku-replay; do
     deb=$(ls "$scratch"/dist/"${package}"_*.deb)
     mkdir -p "$scratch/$package"
     dpkg-deb -x "$deb" "$scratch/$package"
-    (cd "$scratch/$package" && find . ! -type d | sort) >"$scratch/$package.files"
+    (cd "$scratch/$package" && find . ! -type d | LC_ALL=C sort) >"$scratch/$package.files"
     diff -u "$here/$package.files" "$scratch/$package.files"
 done
 
 echo "== installed tree"
 mkdir "$scratch/both"
-for deb in "$scratch"/dist/*.deb; do dpkg-deb -x "$deb" "$scratch/both"; done
+for package in dentaku dentaku-replay; do cp -a "$scratch/$package/." "$scratch/both"; done
 "$here/check_tree.sh" "$scratch/both"
 answer=$(echo '["1", "2", "+", "3", "="]' | "$scratch/dentaku-replay/usr/bin/dentaku-replay")
 case $answer in
