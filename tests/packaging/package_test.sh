@@ -47,7 +47,8 @@ for _ in $(seq 300); do
 done
 [ -s "$scratch/display" ] || { cat "$scratch/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$(cat "$scratch/display")"
-LC_ALL=C.UTF-8 LANG=C.UTF-8 "$scratch/dentaku/usr/bin/dentaku" &
+mkdir -m 700 "$scratch/runtime"
+XDG_RUNTIME_DIR="$scratch/runtime" LC_ALL=C.UTF-8 LANG=C.UTF-8 "$scratch/dentaku/usr/bin/dentaku" &
 pids+=($!)
 for _ in $(seq 200); do
     window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) || true
