@@ -18,6 +18,7 @@ import zlib
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
 ICONS = os.path.join(ROOT, 'packaging', 'icons')
 sys.path.insert(0, ICONS)
+sys.dont_write_bytecode = True  # leave the source tree as it was
 import render_icons  # noqa: E402
 
 

@@ -16,7 +16,8 @@ trap cleanup EXIT
 "$root/scripts/build-debs.sh" "$scratch/dist"
 
 echo "== lintian"
-lintian --fail-on error,warning --pedantic --info "$scratch"/dist/*.changes
+# Every tag down to pedantic and informational is listed; errors and warnings fail.
+lintian --fail-on error,warning --pedantic --display-info --display-experimental "$scratch"/dist/*.changes
 
 echo "== contents"
 for package in dentaku dentaku-replay; do
