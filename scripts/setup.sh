@@ -11,8 +11,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libmpfr-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
   fonts-ipafont-gothic
-  xvfb xauth openbox xdotool xclip x11-utils x11-apps libxdamage-dev
-  desktop-file-utils appstream
+  xvfb xauth openbox xdotool xclip x11-utils x11-apps wmctrl libxdamage-dev
+  desktop-file-utils appstream appstream-compose
+  git dpkg-dev debhelper lintian man-db librsvg2-bin
   valgrind
 )
 # What scripts/test-arm64.sh builds with; the :arm64 ones co-install with the host's.

@@ -31,7 +31,7 @@ elif ! missing=$(scripts/setup.sh arm64 --check); then
 fi
 
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
-      -DDENTAKU_WERROR=ON -DDENTAKU_GUI=ON -DDENTAKU_BENCHMARKS=OFF >/dev/null
+      -DDENTAKU_WERROR=ON -DDENTAKU_GUI=ON -DDENTAKU_REPLAY=ON -DDENTAKU_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 # Under the emulator the cross-check runs a tenth of its values (DENTAKU_ARM64_CROSSCHECK_SCALE).
 export DENTAKU_CROSSCHECK_SCALE=${DENTAKU_ARM64_CROSSCHECK_SCALE:-0.1}

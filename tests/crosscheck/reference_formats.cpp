@@ -9,8 +9,10 @@ namespace crosscheck {
 DecimalForm keepDigits(const EighteenDigits &rounded, int n)
 {
     DecimalForm form{rounded.digits, rounded.exponent};
+    // assign(count, '1') rather than assigning a literal, which GCC 12 at -O3 (the plain
+    // Release build) takes for an overlapping copy (-Wrestrict).
     if (n <= 0) {
-        form.digits = n == 0 && rounded.digits[0] >= '5' ? "1" : "";
+        form.digits.assign(n == 0 && rounded.digits[0] >= '5' ? 1 : 0, '1');
         ++form.exponent;
     } else if (n < 18) {
         const bool up = rounded.digits[static_cast<std::size_t>(n)] >= '5';
@@ -20,7 +22,7 @@ DecimalForm keepDigits(const EighteenDigits &rounded, int n)
             while (i > 0 && form.digits[i - 1] == '9')
                 form.digits[--i] = '0';
             if (i == 0) {
-                form.digits = "1";
+                form.digits.assign(1, '1');
                 ++form.exponent;
             } else {
                 ++form.digits[i - 1];

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Debian packages from a copy of the working tree, so that the build leaves nothing
+# in it, and puts the .deb files with their .changes and .buildinfo into the folder given.
+# Installs nothing: the build dependencies must be there (scripts/setup.sh installs them).
+set -euo pipefail
+[ $# -eq 1 ] || { echo "usage: $0 OUTPUT-FOLDER" >&2; exit 2; }
+root=$(cd "$(dirname "$0")/.." && pwd)
+mkdir -p "$1"
+output=$(cd "$1" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# The files of the working tree that git would see, changes not yet committed included.
+mkdir "$scratch/dentaku"
+if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    git -C "$root" ls-files -z --cached --others --exclude-standard |
+        (cd "$root" && tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null) |
+        tar -xf - -C "$scratch/dentaku"
+else
+    tar -C "$root" --exclude=./build\* --exclude=./dist -cf - . | tar -xf - -C "$scratch/dentaku"
+fi
+
+log="$output/build.log"
+echo "Building the packages (log: $log)"
+if ! (cd "$scratch/dentaku" &&
+      DEB_BUILD_OPTIONS="parallel=$(nproc) ${DEB_BUILD_OPTIONS:-}" \
+          dpkg-buildpackage -us -uc -b) >"$log" 2>&1; then
+    tail -n 60 "$log" >&2
+    echo "dpkg-buildpackage failed; the whole log is in $log" >&2
+    exit 1
+fi
+find "$scratch" -maxdepth 1 -type f \( -name '*.deb' -o -name '*.ddeb' -o -name '*.changes' \
+     -o -name '*.buildinfo' \) -exec mv -t "$output" {} +
+ls "$output"/*.deb
