@@ -6,7 +6,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake make pkg-config python3 clang-format locales
+  g++ build-essential cmake make pkg-config python3 clang-format locales
   qt6-base-dev libgl-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev libmpfr-dev nlohmann-json3-dev
   clang libclang-rt-14-dev

@@ -30,7 +30,8 @@ elif ! missing=$(scripts/setup.sh arm64 --check); then
   exit 77
 fi
 
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" \
+# RelWithDebInfo, as the native build: GCC 12 at -O3 gives a false -Wrestrict in the test helpers.
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/aarch64-linux-gnu.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DDENTAKU_WERROR=ON -DDENTAKU_GUI=ON -DDENTAKU_REPLAY=ON -DDENTAKU_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 # Under the emulator the cross-check runs a tenth of its values (DENTAKU_ARM64_CROSSCHECK_SCALE).
