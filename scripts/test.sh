@@ -12,7 +12,7 @@ scripts/build.sh
 
 # AddressSanitizer and UndefinedBehaviorSanitizer, every finding fatal. The fuzz run has a
 # sanitizer build of its own, and the benchmarks measure nothing there: neither is built or run.
-cmake -S . -B build-sanitize -DDENTAKU_WERROR=ON -DDENTAKU_SANITIZE=ON -DDENTAKU_GUI=ON -DDENTAKU_REPLAY=ON \
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDENTAKU_WERROR=ON -DDENTAKU_SANITIZE=ON -DDENTAKU_GUI=ON -DDENTAKU_REPLAY=ON \
       -DDENTAKU_BENCHMARKS=OFF >/dev/null
 cmake --build build-sanitize --parallel "$(nproc)"
 cd build-sanitize
