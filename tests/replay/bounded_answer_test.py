@@ -63,6 +63,14 @@ def bounds_only(answer, raw):
     return []
 
 
+def bad_step(quote):
+    """The error of a bad first step, quoting its start."""
+    def check(answer, raw):
+        prefix = 'step 0: expected a key name or {"type": TEXT}, got ' + quote
+        return [] if answer.get("error", "").startswith(prefix) else ["not the bad step's error"]
+    return check
+
+
 plus = ["+"] * 10**5
 cases = [
     # Each "+" quotes the whole display: the listed errors reach their byte bound first.
@@ -79,6 +87,12 @@ cases = [
     # The largest lines there are, for the memory figure.
     ("16 MiB typed text", b'[{"type": "' + b"1" * (MAX_LINE - 14) + b'"}]', bounds_only),
     ("16 MiB unknown key", b'["' + b"1" * (MAX_LINE - 4) + b'"]', bounds_only),
+    # Steps of millions of members, which no step can have.
+    ("16 MiB array step", b"[[" + b",".join([b"0"] * (MAX_LINE // 2 - 2)) + b"]]",
+     bad_step("[0,0,0")),
+    ("16 MiB object step",
+     b"[{" + b",".join(b'"%07d":0' % i for i in range(MAX_LINE // 12)) + b"}]",
+     bad_step('{"0000000":0,"0000001":0')),
 ]
 
 
@@ -107,8 +121,7 @@ for name, line, check in cases:
         problems.append("answer of %d bytes" % len(first))
     else:
         answer = json.loads(first)
-        if "error" not in answer:
-            problems += check(answer, first)
+        problems += check(answer, first)
         # "errors_omitted" only where errors were left out, right after the list.
         if answer.get("errors_omitted") == 0 or (
                 "errors_omitted" in answer and list(answer)[2] != "errors_omitted"):
