@@ -36,6 +36,13 @@ void printHelp()
         << " MiB), its line break not counted;\n"
            "    a longer one is answered with an error and skipped\n"
            "  a step nests no deeper than {\"type\": TEXT}; a deeper one is an error\n"
+           "  an answer lists at most "
+        << replay::maxListedErrors << " errors, taking at most " << replay::maxListedErrorBytes
+        << " bytes;\n"
+           "    the later ones are counted in \"errors_omitted\": N, so an answer is at most\n"
+           "    "
+        << replay::maxAnswerBytes
+        << " bytes long\n"
            "  the display holds at most "
         << calc::displayMaxLength
         << " characters, as the window's does: keys\n"
@@ -95,10 +102,11 @@ int main(int argc, char **argv)
         const auto read = reader.next(line);
         if (read == replay::LineReader::Result::End)
             break;
-        std::cout << (read == replay::LineReader::Result::TooLong
-                          ? replay::lineTooLongAnswer()
-                          : replay::runScenario(line, separator))
-                  << '\n';
+        if (read == replay::LineReader::Result::TooLong)
+            std::cout << replay::lineTooLongAnswer();
+        else
+            replay::writeAnswer(std::cout, line, separator);
+        std::cout << '\n';
         if (!std::cout)
             break;
     }

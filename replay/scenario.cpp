@@ -10,7 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace replay {
 namespace {
@@ -82,8 +87,12 @@ std::string errorAnswer(const std::string &reason)
     return dump(json{{"error", reason}});
 }
 
-// A fresh calculator that runs the steps as they are read. Its errors are kept as the text of
-// the answer, which is all the answer needs of them.
+// What an answer holds besides its listed errors, with room to spare: the display, each of its
+// characters written in at most 6 bytes, and the state's eight numbers.
+static_assert(6 * calc::displayMaxLength + 4096 <= maxAnswerBytes - maxListedErrorBytes);
+
+// A fresh calculator that runs the steps as they are read. Its first errors are kept as the text
+// of the answer, which is all the answer needs of them; the later ones are only counted.
 class Run {
 public:
     explicit Run(char separator)
@@ -99,30 +108,55 @@ public:
             else
                 display_.setText(std::get<TypeText>(step).text);
         } catch (const rtl::Exception &error) {
-            if (!errors_.empty())
-                errors_ += ',';
-            errors_ +=
-                dump({{"step", index}, {"text", rtl::toUtf8(rtl::errorBoxText(error.Message()))}});
+            record(error, index);
         }
     }
 
-    // {"display": ..., "errors": [...], "state": {...}}, written as dump() writes an object.
-    std::string answer() const
+    // {"display": ..., "errors": [...], "state": {...}}, as dump() writes an object, with
+    // "errors_omitted": N after the errors when some were left out.
+    void writeAnswer(std::ostream &out) const
     {
-        return "{\"display\":" + dump(rtl::toUtf8(display_.text())) + ",\"errors\":[" + errors_ +
-               "],\"state\":" + dump(stateObject(state_)) + "}";
+        out << "{\"display\":" << dump(rtl::toUtf8(display_.text())) << ",\"errors\":[";
+        for (size_t i = 0; i < errors_.size(); ++i)
+            out << (i > 0 ? "," : "") << errors_[i];
+        out << ']';
+        if (omitted_ > 0)
+            out << ",\"errors_omitted\":" << omitted_;
+        out << ",\"state\":" << dump(stateObject(state_)) << '}';
     }
 
 private:
+    // Once one error is left out, so are all after it: the list is always the first errors.
+    void record(const rtl::Exception &error, size_t index)
+    {
+        if (omitted_ == 0 && errors_.size() < maxListedErrors) {
+            std::string entry =
+                dump({{"step", index}, {"text", rtl::toUtf8(rtl::errorBoxText(error.Message()))}});
+            // The "," before it, if any, counts too.
+            const size_t bytes = entry.size() + (errors_.empty() ? 0 : 1);
+            if (listedBytes_ + bytes <= maxListedErrorBytes) {
+                listedBytes_ += bytes;
+                entry.shrink_to_fit();
+                errors_.push_back(std::move(entry));
+                return;
+            }
+        }
+        ++omitted_;
+    }
+
     char separator_;
     calc::TextDisplay display_;
     calc::CalculatorState state_;
-    std::string errors_;
+    // Each listed error as its JSON text: pieces of at most a few hundred KB, never one block
+    // that grows to the whole list.
+    std::vector<std::string> errors_;
+    size_t listedBytes_ = 0; // what they take of the answer
+    size_t omitted_ = 0;
 };
 
 } // namespace
 
-std::string runScenario(std::string_view line, char separator)
+void writeAnswer(std::ostream &out, std::string_view line, char separator)
 {
     Run run(separator);
     std::optional<std::string> badStep;
@@ -141,15 +175,25 @@ std::string runScenario(std::string_view line, char separator)
         });
     switch (reading) {
     case ArrayReading::NotJson:
-        return errorAnswer("not JSON");
+        out << errorAnswer("not JSON");
+        return;
     case ArrayReading::NotArray:
-        return errorAnswer("expected a JSON array of steps");
+        out << errorAnswer("expected a JSON array of steps");
+        return;
     case ArrayReading::Array:
         break;
     }
     if (badStep)
-        return errorAnswer(*badStep);
-    return run.answer();
+        out << errorAnswer(*badStep);
+    else
+        run.writeAnswer(out);
+}
+
+std::string runScenario(std::string_view line, char separator)
+{
+    std::ostringstream answer;
+    writeAnswer(answer, line, separator);
+    return std::move(answer).str();
 }
 
 std::string lineTooLongAnswer()

@@ -69,10 +69,14 @@ private:
         if (depth_ == 1) {
             deliver(std::move(value));
         } else if (depth_ == 2 && !tooDeep_ && building()) {
-            if (element_.is_object())
-                element_[key_] = std::move(value);
-            else
+            // Members past the first few are dropped, so that an element holds no more than a
+            // few values besides its longest one, however many the line gives it.
+            if (element_.is_object()) {
+                if (element_.size() < maxElementMembers || element_.contains(key_))
+                    element_[key_] = std::move(value);
+            } else if (element_.size() < maxElementMembers) {
                 element_.push_back(std::move(value));
+            }
         }
         return true;
     }

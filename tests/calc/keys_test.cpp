@@ -228,6 +228,8 @@ TEST(Equals, Results)
         {{"7", "="}, "0"},
         {{"t:1e20", "*", "t:1e20", "="}, "1E40"},
         {{"t:1e19", "-", "t:0", "="}, "1E19"},
+        // A product is written in the general format, whose texts differ from the pattern's.
+        {{"t:1e-5", "*", "1", "="}, "1E-5"},
     });
 }
 
@@ -285,6 +287,8 @@ TEST(AllClear, EmptiesTheDisplayAndStartsAfresh)
         // The registers start again from zero: 3 + 4, not 1 + 3 + 4.
         {{"1", "+", "2", "=", "AC", "3", "+", "4", "="}, "7"},
         {{"9", "-", "AC", "5", "-", "2", "="}, "3"},
+        // No operator is pending after AC, and the dividend is cleared too: 0 / 5, not 8 / 5.
+        {{"8", "/", "2", "AC", "5", "="}, "0"},
     });
     Calculation once({"1", "+", "2", "=", "AC"});
     Calculation twice({"1", "+", "2", "=", "AC", "AC"});

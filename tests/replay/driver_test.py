@@ -75,6 +75,8 @@ cases = [
      error("line longer than %d bytes" % MAX_LINE)),
     ("line at the limit", padded(steps("1"), MAX_LINE), shows("1")),
     ("line at the limit, CRLF", padded(steps("1"), MAX_LINE) + b"\r", shows("1")),
+    ("line one byte over the limit, CRLF", padded(steps("1"), MAX_LINE + 1) + b"\r",
+     error("line longer than %d bytes" % MAX_LINE)),
     ("17 MB line", b'["' + b"1" * (17 * 1024 * 1024) + b'"]',
      error("line longer than %d bytes" % MAX_LINE)),
     # The display's maximum length, for keys and for typed text.
@@ -140,7 +142,8 @@ if talk.wait(timeout=60) != 0:
 # The command line: answers on standard output with status 0, errors on standard error with 2.
 options = [
     (["--help"], 0, lambda out: out.startswith(b"Usage: dentaku-replay") and
-     str(MAX_LINE).encode() in out and str(MAX_DISPLAY).encode() in out, b""),
+     str(MAX_LINE).encode() in out and str(MAX_DISPLAY).encode() in out
+     and b"errors_omitted" in out, b""),
     (["--version"], 0, lambda out: out == b"dentaku-replay " + version.encode() + b"\n", b""),
     (["--bogus"], 2, lambda out: out == b"", b"unknown option '--bogus'"),
     (["--decimal-separator"], 2, lambda out: out == b"", b"needs a value"),
