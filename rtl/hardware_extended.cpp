@@ -2,8 +2,6 @@
 
 #include <charconv>
 #include <cstring>
-#include <fenv.h>
-#include <fpu_control.h>
 #include <system_error>
 
 namespace rtl::hardware {
@@ -42,14 +40,6 @@ bool roundsBeyondRange(std::string_view decimal)
     long double value;
     return std::from_chars(decimal.data(), decimal.data() + decimal.size(), value).ec ==
            std::errc::result_out_of_range;
-}
-
-void resetFloatingPointUnit()
-{
-    // 0x137F: infinity control set, round to nearest, 64-bit precision, all six exceptions masked.
-    constexpr fpu_control_t controlWord = 0x137F;
-    feclearexcept(FE_ALL_EXCEPT);
-    _FPU_SETCW(controlWord);
 }
 
 } // namespace rtl::hardware
