@@ -12,11 +12,12 @@ char decimalSeparatorFromSettings()
     if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, LOCALE_NAME_MAX_LENGTH) <= 0)
         return '.';
     // In the code page, so that one rule decides for every system; a symbol the code page
-    // cannot hold becomes "?" and then "." there.
+    // cannot hold is no separator of it.
     char bytes[4 * LOCALE_NAME_MAX_LENGTH + 1];
+    BOOL usedDefault = FALSE;
     const int written = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, symbol, -1, bytes,
-                                            sizeof bytes, "?", nullptr);
-    return written > 0 ? decimalSeparatorFromSetting(bytes) : '.';
+                                            sizeof bytes, "?", &usedDefault);
+    return written > 0 && !usedDefault ? decimalSeparatorFromSetting(bytes) : '.';
 }
 
 } // namespace rtl

@@ -1,7 +1,10 @@
 #include "hardware_extended.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <system_error>
 
 namespace rtl::hardware {
@@ -37,9 +40,17 @@ DecimalDigits decimalDigits(Extended value)
 
 bool roundsBeyondRange(std::string_view decimal)
 {
+#ifdef _WIN32
+    // MinGW's C++ library reads a long double as a double, out of range beyond 1.8E308; its C
+    // library's strtold rounds correctly to the 80-bit format. The text has a "." and the
+    // program never changes the C locale, whose decimal point that is.
+    const std::string text(decimal);
+    return std::isinf(std::strtold(text.c_str(), nullptr));
+#else
     long double value;
     return std::from_chars(decimal.data(), decimal.data() + decimal.size(), value).ec ==
            std::errc::result_out_of_range;
+#endif
 }
 
 } // namespace rtl::hardware
