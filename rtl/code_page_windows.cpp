@@ -91,9 +91,8 @@ std::string toUtf8(std::string_view ansi)
     for (size_t i = 0, length = 0; i < ansi.size(); i += length) {
         length = characterLength(ansi.substr(i));
         wchar_t wide[2];
-        const int written =
-            MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, ansi.data() + i,
-                                static_cast<int>(length), wide, 2);
+        const int written = MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, ansi.data() + i,
+                                                static_cast<int>(length), wide, 2);
         if (written != 1) {
             appendUtf8(out, 0xFFFD);
             continue;

@@ -9,7 +9,8 @@ namespace rtl {
 char decimalSeparatorFromSettings()
 {
     wchar_t symbol[LOCALE_NAME_MAX_LENGTH];
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol, LOCALE_NAME_MAX_LENGTH) <= 0)
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, symbol,
+                        LOCALE_NAME_MAX_LENGTH) <= 0)
         return '.';
     // In the code page, so that one rule decides for every system; a symbol the code page
     // cannot hold is no separator of it.

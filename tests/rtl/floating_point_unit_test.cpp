@@ -59,9 +59,9 @@ TEST(FloatingPointUnit, KeysRunUnderTheProgramsWord)
     rtl::resetFloatingPointUnit();
     calc::TextDisplay display;
     calc::CalculatorState state;
-    for (const calc::Key key : {calc::Key::Digit1, calc::Key::Divide, calc::Key::Digit3,
-                                calc::Key::Equals, calc::Key::Times, calc::Key::Digit9,
-                                calc::Key::Digit9, calc::Key::Equals})
+    for (const calc::Key key :
+         {calc::Key::Digit1, calc::Key::Divide, calc::Key::Digit3, calc::Key::Equals,
+          calc::Key::Times, calc::Key::Digit9, calc::Key::Digit9, calc::Key::Equals})
         calc::pressKey(key, display, state, '.');
     EXPECT_EQ(x87ControlWord(), programWord);
     EXPECT_EQ(sumThatShowsThePrecision(), 1.0);

@@ -29,7 +29,10 @@ void writeCodePoints(std::string_view utf8)
     for (size_t i = 0; i < utf8.size();) {
         const size_t length = rtl::utf8SequenceLength(utf8.substr(i));
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        unsigned long code = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F : lead & 0x07;
+        unsigned long code = length == 1   ? lead
+                             : length == 2 ? lead & 0x1F
+                             : length == 3 ? lead & 0x0F
+                                           : lead & 0x07;
         for (size_t k = 1; k < length; ++k)
             code = code << 6 | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
         std::printf(" U+%04lX", code);
