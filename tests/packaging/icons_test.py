@@ -17,7 +17,7 @@ import tempfile
 import unittest
 import zlib
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.realpath(__file__))))
 ICONS = os.path.join(ROOT, 'packaging', 'icons')
 sys.path.insert(0, ICONS)
 sys.dont_write_bytecode = True  # leave the source tree as it was

@@ -6,7 +6,7 @@
 #   windows_installer_test.sh WINDOWS_BUILD_DIR WAIT_FOR_WINDOW_EXE
 # Exits with 77 (skipped), saying why, without Wine, wixl or Xvfb.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+root=$(cd "$(dirname "$(realpath "$0")")/../.." && pwd)
 build=$(realpath "$1")
 wait_for_window=$(realpath "$2")
 
