@@ -10,12 +10,17 @@ root=$(cd "$(dirname "$(realpath "$0")")/../.." && pwd)
 build=$(realpath "$1")
 wait_for_window=$(realpath "$2")
 
-for tool in wine wineboot wineserver winepath wixl msiinfo Xvfb; do
+for tool in wine wineboot wineserver winepath wixl msiinfo strings Xvfb; do
   if ! command -v "$tool" >/dev/null; then
     echo "installer test skipped: $tool is missing (scripts/setup.sh windows installs it)"
     exit 77
   fi
 done
+
+if [ ! -f "$build/app/dentaku.exe" ]; then
+  echo "installer test skipped: this Windows build has no dentaku.exe (its window layer is not built)"
+  exit 77
+fi
 
 work=$build/installer-test
 rm -rf "$work"
@@ -88,11 +93,12 @@ if [ -z "$shortcut" ]; then
 else
   echo "shortcut: ${shortcut#"$WINEPREFIX/"}"
   [ "$(head -c 4 "$shortcut" | od -An -tx1 | tr -d ' ')" = 4c000000 ] || fail "Dentaku.lnk is not a shell link"
-  # The target path, stored as UTF-16 or in the ANSI code page.
-  if ! LC_ALL=C grep -qaF 'Dentaku\dentaku.exe' "$shortcut" \
-     && ! iconv -f UTF-16LE -t UTF-8 <"$shortcut" 2>/dev/null | LC_ALL=C grep -qaF 'Dentaku\dentaku.exe'; then
-    fail "Dentaku.lnk does not point to Dentaku\\dentaku.exe"
-  fi
+  # Its texts, in the ANSI code page or UTF-16: the target's path and the icon's, which is the
+  # product icon the installer keeps as dentaku.ico.
+  texts=$({ strings -a "$shortcut"; strings -a -el "$shortcut"; } | tr -d '\r')
+  grep -qF 'C:\Program Files\Dentaku\dentaku.exe' <<<"$texts" \
+    || fail "Dentaku.lnk does not point to Program Files\\Dentaku\\dentaku.exe"
+  grep -qE '\\dentaku\.ico$' <<<"$texts" || fail "Dentaku.lnk has not the program's icon"
 fi
 
 for expected in "DisplayName=Dentaku" "DisplayVersion=$version" "Publisher=The Dentaku developers"; do
