@@ -150,7 +150,7 @@ bool TApplication::ReportStartError()
 {
     if (startError_.empty())
         return false;
-    forms::showErrorBox(native_->titleText,
-                        QString::fromLocal8Bit(rtl::errorBoxText(startError_)), nullptr);
+    forms::showErrorBox(native_->titleText, QString::fromLocal8Bit(rtl::errorBoxText(startError_)),
+                        nullptr);
     return true;
 }
