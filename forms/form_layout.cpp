@@ -214,10 +214,10 @@ FormLayout parseFormLayout(std::string_view stored, const std::string &resourceN
 
     const Json &controls = reader.array(root, "Controls", "");
     for (size_t i = 0; i < controls.size(); ++i) {
-        const std::string path = "Controls[" + std::to_string(i) + "].";
+        const std::string path = "Controls[" + std::to_string(i) + "]";
         if (!controls[i].is_object())
             reader.fail(path + " is not an object");
-        form.controls.push_back(reader.control(controls[i], path));
+        form.controls.push_back(reader.control(controls[i], path + "."));
     }
     return form;
 }
