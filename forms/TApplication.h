@@ -1,23 +1,31 @@
 #pragma once
 
+#include "TObject.h"
 #include "rtl/ansi_string.h"
 #include "rtl/exceptions.h"
 
-#include <QApplication>
-#include <QWidget>
-
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-// The application object: one per program. It opens the code page, derives the application
-// title from the executable, carries the program icon, owns the forms, runs the event loop,
-// and shows in the error box every error that escapes the handling of an event.
-class TApplication : public QApplication {
-    Q_OBJECT
+class TForm;
 
+namespace forms {
+class SettingsSubscription;
+} // namespace forms
+
+// The application object: one per program, made by the window layer's start-up code before the
+// program's entry function runs. It opens the code page, derives the application title from the
+// executable, carries the program icon, owns the forms, runs the event loop, and shows in the
+// error box every error that escapes the handling of an event.
+class TApplication : public TComponent {
 public:
-    // `programIcon` is the program icon as XPM data compiled into the program.
+    // `argc` and `argv` are the process's arguments as the C run-time hands them out (the Qt
+    // layer passes them to the toolkit, which keeps a reference to `argc`); `programIcon` is the
+    // program icon MAINICON as XPM data (a layer whose platform stores the icon as a resource of
+    // that name may take it from there instead).
     TApplication(int &argc, char **argv, const char *const programIcon[]);
     ~TApplication() override;
 
@@ -25,9 +33,9 @@ public:
     // form created is the main form.
     template <class Form> void CreateForm(Form *&reference)
     {
-        auto form = std::make_unique<Form>(nullptr);
+        auto form = std::make_unique<Form>(this);
         reference = form.get();
-        adoptForm(std::move(form));
+        AdoptForm(std::move(form));
     }
 
     // Shows the main form as the show command says and runs the event loop until the program
@@ -35,6 +43,8 @@ public:
     void Run();
     void Terminate();
 
+    // Shows `error` in the error box: the caption is the application title, the text the
+    // message by the error-box text rule. Returns when the user has closed it.
     void ShowException(const rtl::Exception &error);
     // Shows the exception being handled in the error box, whatever its type: one of the
     // Exception family with its message, another std::exception with what() as its message.
@@ -47,26 +57,64 @@ public:
     bool ReportStartError();
 
     const rtl::AnsiString &Title() const { return title_; }
-    QWidget *MainForm() const { return mainForm_; }
+    TForm *MainForm() const { return mainForm_; }
 
-    bool notify(QObject *receiver, QEvent *event) override;
-
-signals:
-    // The user's settings changed (the toolkit's locale-change event); forms that show values
-    // in the user's formats read them again.
-    void settingsChanged();
-
-protected:
-    bool event(QEvent *event) override;
+    // Calls `handler` whenever the user's settings change (on Linux the toolkit's locale-change
+    // event, on Windows WM_SETTINGCHANGE with "intl"), until the returned subscription goes.
+    [[nodiscard]] forms::SettingsSubscription OnSettingsChange(std::function<void()> handler);
+    // What the layer calls when it sees such a change.
+    void SettingsChanged();
 
 private:
-    void adoptForm(std::unique_ptr<QWidget> form);
+    friend class forms::SettingsSubscription;
+    void AdoptForm(std::unique_ptr<TForm> form);
 
+    struct Native; // the toolkit's application object and what it needs
+    std::unique_ptr<Native> native_;
     rtl::AnsiString title_;
-    QString titleText_;
     std::string startError_;
-    QWidget *mainForm_ = nullptr;
-    std::vector<std::unique_ptr<QWidget>> forms_;
+    TForm *mainForm_ = nullptr;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    std::map<int, std::function<void()>> settingsHandlers_;
+    int nextSettingsHandler_ = 0;
 };
 
 extern TApplication *Application;
+
+namespace forms {
+
+// A handler of settings changes, registered as long as this lives.
+class SettingsSubscription {
+public:
+    SettingsSubscription() = default;
+    SettingsSubscription(TApplication *application, int id)
+        : application_(application)
+        , id_(id)
+    {
+    }
+    SettingsSubscription(SettingsSubscription &&other) noexcept { *this = std::move(other); }
+    SettingsSubscription &operator=(SettingsSubscription &&other) noexcept
+    {
+        if (this != &other) {
+            reset();
+            application_ = other.application_;
+            id_ = other.id_;
+            other.application_ = nullptr;
+        }
+        return *this;
+    }
+    ~SettingsSubscription() { reset(); }
+
+    void reset()
+    {
+        if (application_ && Application == application_)
+            application_->settingsHandlers_.erase(id_);
+        application_ = nullptr;
+    }
+
+private:
+    TApplication *application_ = nullptr;
+    int id_ = 0;
+};
+
+} // namespace forms

@@ -1,24 +1,25 @@
 #pragma once
 
-#include "TObject.h"
-
-#include <QPushButton>
+#include "TControl.h"
 
 #include <functional>
 
 // The push button. It is a tab stop; while it has the focus it is drawn as the default button
-// and Enter clicks it. A click, by mouse or keyboard, reaches the handler as an event sent to
-// the button, so an error the handler raises surfaces where the application delivers events.
-class TButton : public QPushButton {
+// and Enter clicks it; the arrow keys move the focus on in tab order. A click, by mouse or
+// keyboard, reaches the handler where the application delivers events, so an error the
+// handler raises goes to the application's error box.
+class TButton : public TControl {
 public:
-    explicit TButton(QWidget *parent = nullptr);
+    using ClickHandler = std::function<void(TObject *Sender)>;
 
-    void SetOnClick(std::function<void(TObject *Sender)> handler);
+    explicit TButton(TForm *Parent);
 
-protected:
-    bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void SetOnClick(ClickHandler handler) { onClick_ = std::move(handler); }
+    const ClickHandler &OnClick() const { return onClick_; }
+
+    // Clicks the button as the user would, handler and all.
+    void Click();
 
 private:
-    std::function<void(TObject *Sender)> onClick_;
+    ClickHandler onClick_;
 };

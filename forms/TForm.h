@@ -1,49 +1,41 @@
 #pragma once
 
+#include "TControl.h"
 #include "form_bindings.h"
 #include "form_layout.h"
 
-#include <QRect>
-#include <QSize>
-#include <QWidget>
-
-#include <utility>
+#include <memory>
+#include <string>
 #include <vector>
 
-// A top-level window built from a stored layout. The first one created is the program's main
-// window: closing it ends the program.
-class TForm : public QWidget {
+// A top-level window built from a stored layout. The first one the application creates is the
+// program's main window: closing it ends the program. The form owns the controls its layout
+// creates.
+class TForm : public TControl {
 public:
-    explicit TForm(QWidget *owner = nullptr);
+    explicit TForm(TComponent *Owner);
+    ~TForm() override;
+
+    // Shows the window at its place; closing it is as if the user closed it.
+    void Show();
+    void Close();
 
 protected:
     // Builds the window from the layout resource `resourceName`: the window's properties, then
-    // the controls in stored order, each bound to its field and its click handler by name.
-    // C++ cannot reach a derived form's fields from this class's constructor, so each form's
-    // constructor calls this. Raises an error of the Exception family when the layout is
-    // missing or unreadable.
-    void ReadLayout(const QString &resourceName, const FormBindings &bindings);
-
-    bool event(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    // the controls in stored order, each bound to its field and its click handler by name, then
+    // the tab order. C++ cannot reach a derived form's fields from this class's constructor, so
+    // each form's constructor calls this. Raises an error of the Exception family when the
+    // layout is missing or unreadable.
+    void ReadLayout(const std::string &resourceName, const FormBindings &bindings);
 
 private:
-    // The steps of ReadLayout: the window's own properties, the controls (each with its stored
-    // tab order), the focus chain in tab order.
-    void applyWindowLayout(const forms::FormLayout &layout);
-    std::vector<std::pair<int, QWidget *>>
-    createControls(const std::vector<forms::ControlLayout> &controls, const QString &resourceName,
-                   const FormBindings &bindings);
-    void applyTabOrder(std::vector<std::pair<int, QWidget *>> controls);
+    // The toolkit's part of ReadLayout.
+    int ScreenPixelsPerInch() const;
+    // The actual text height in pixels of the font `font` on this form's screen.
+    int TextHeightOf(const forms::FontLayout &font) const;
+    void ApplyWindowLayout(const forms::FormLayout &layout);
+    // `controls` in tab order; the first of them gets the focus when the window first does.
+    void ApplyTabOrder(const std::vector<TControl *> &controls);
 
-    // Brings the window, once it is first seen in the normal state with its frame, to the
-    // stored outer place and size: at a start in the normal state, or at the first restore
-    // after a start maximised or minimised.
-    void fitToStoredBounds();
-
-    QWidget *firstInTabOrder_ = nullptr;
-    QRect outerBounds_;
-    QSize triedFrame_;
-    int rechecksLeft_ = 0;
-    bool boundsFitted_ = false;
+    std::vector<std::unique_ptr<TControl>> controls_;
 };

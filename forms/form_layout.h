@@ -1,16 +1,23 @@
 #pragma once
 
-#include <QByteArray>
-#include <QRect>
-#include <QString>
-
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms {
 
 // A form's stored layout, as read from its resource. Places and sizes are in pixels at the
-// design resolution; the form's own rectangle is the outer window, frame included. Every name
-// the layout stores for a colour, a font style or a control class is checked as it is read.
+// design resolution; the form's own rectangle is the outer window, frame included. Texts are
+// UTF-8. Every name the layout stores for a colour, a font style or a control class is checked
+// as it is read.
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const Rect &, const Rect &) = default;
+};
 
 // The system colours a layout may name: clBtnFace, clBtnText, clWindow, clWindowText.
 enum class SystemColour {
@@ -29,8 +36,8 @@ struct FontStyle {
 };
 
 struct FontLayout {
-    QString name;
-    QString charset;
+    std::string name;
+    std::string charset;
     SystemColour color = SystemColour::WindowText;
     int height = 0; // negative: character height without internal leading
     FontStyle style;
@@ -43,38 +50,38 @@ enum class ControlClass {
 };
 
 struct ControlLayout {
-    QString name;
+    std::string name;
     ControlClass controlClass = ControlClass::Edit;
-    QString className; // as stored, for messages
-    QString caption;
-    QString accessibleName;
-    QRect bounds; // in the form's client area
+    std::string className; // as stored, for messages
+    std::string caption;
+    std::string accessibleName;
+    Rect bounds; // in the form's client area
     int tabOrder = 0;
-    QString onClick; // handler name, empty when none; only a button has one
+    std::string onClick; // handler name, empty when none; only a button has one
 };
 
 struct FormLayout {
-    QString name;
-    QString className;
-    QString caption;
-    QRect bounds;
+    std::string name;
+    std::string className;
+    std::string caption;
+    Rect bounds;
     SystemColour color = SystemColour::ButtonFace;
     FontLayout font;
-    int pixelsPerInch = 96;
-    int textHeight = 0;
+    int pixelsPerInch = 96; // positive
+    int textHeight = 0;     // positive
     std::vector<ControlLayout> controls; // in creation order
 };
 
-// Reads the layout stored as the resource `resourceName` (":/forms/<resourceName>").
+// Reads the layout stored as the resource `resourceName` (see layout_resource.h).
 // Raises EResNotFound when it is missing, EClassNotFound for a control class the layer does
 // not build, and EReadError when it cannot be read.
-FormLayout readFormLayout(const QString &resourceName);
+FormLayout readFormLayout(const std::string &resourceName);
 
 // Reads a layout from its stored text; `resourceName` only names it in errors.
-FormLayout parseFormLayout(const QByteArray &stored, const QString &resourceName);
+FormLayout parseFormLayout(std::string_view stored, const std::string &resourceName);
 
 // Raises EReadError for the layout `resourceName`: what is wrong with it is `detail`. Also for
 // a layout the form cannot bind, as one naming a handler the form does not have.
-[[noreturn]] void failRead(const QString &resourceName, const QString &detail);
+[[noreturn]] void failRead(const std::string &resourceName, const std::string &detail);
 
 } // namespace forms
