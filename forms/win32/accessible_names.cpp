@@ -1,10 +1,21 @@
 #include "accessible_names.h"
 
-#include <initguid.h>
-
-#include <oleacc.h>
-
 namespace forms::win32 {
+namespace {
+
+AccessibleNames *currentNames = nullptr;
+
+} // namespace
+
+void setAccessibleNames(AccessibleNames *names)
+{
+    currentNames = names;
+}
+
+AccessibleNames *accessibleNames()
+{
+    return currentNames;
+}
 
 AccessibleNames::AccessibleNames()
 {

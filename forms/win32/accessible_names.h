@@ -29,4 +29,8 @@ private:
     IAccPropServices *services_ = nullptr;
 };
 
+// The application's names, for the controls to use; null when there is no application.
+void setAccessibleNames(AccessibleNames *names);
+AccessibleNames *accessibleNames();
+
 } // namespace forms::win32

@@ -38,17 +38,27 @@ bool heldAsItself(wchar_t c)
            back[0] == c;
 }
 
+std::wstring wideFrom(UINT from, std::string_view text)
+{
+    if (text.empty())
+        return {};
+    const int size = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(from, 0, text.data(), size, nullptr, 0);
+    std::wstring wide(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(from, 0, text.data(), size, wide.data(), length);
+    return wide;
+}
+
 } // namespace
 
 std::wstring toWide(std::string_view ansi)
 {
-    if (ansi.empty())
-        return {};
-    const int size = static_cast<int>(ansi.size());
-    const int length = MultiByteToWideChar(codePage, 0, ansi.data(), size, nullptr, 0);
-    std::wstring wide(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(codePage, 0, ansi.data(), size, wide.data(), length);
-    return wide;
+    return wideFrom(codePage, ansi);
+}
+
+std::wstring wideFromUtf8(std::string_view utf8)
+{
+    return wideFrom(CP_UTF8, utf8);
 }
 
 rtl::AnsiString toAnsi(std::wstring_view wide)

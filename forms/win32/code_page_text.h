@@ -12,6 +12,9 @@ namespace forms::win32 {
 
 std::wstring toWide(std::string_view ansi);
 
+// The layout's and the system's UTF-8 texts, into wide text.
+std::wstring wideFromUtf8(std::string_view utf8);
+
 // A character that code page 932 cannot hold becomes "?".
 rtl::AnsiString toAnsi(std::wstring_view wide);
 

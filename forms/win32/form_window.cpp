@@ -6,7 +6,6 @@
 #include "key_button.h"
 
 #include <algorithm>
-#include <numeric>
 #include <stdexcept>
 
 namespace forms::win32 {
@@ -19,24 +18,6 @@ std::vector<FormWindow *> liveForms;
 HINSTANCE instance()
 {
     return GetModuleHandleW(nullptr);
-}
-
-void registerClass(const WindowSpec &spec, WNDPROC procedure)
-{
-    WNDCLASSEXW windowClass{};
-    if (GetClassInfoExW(instance(), spec.className.c_str(), &windowClass))
-        return;
-    windowClass.cbSize = sizeof windowClass;
-    // No CS_HREDRAW or CS_VREDRAW: a resize repaints only what it uncovers.
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance();
-    windowClass.hIcon = spec.icon;
-    windowClass.hIconSm = spec.smallIcon;
-    windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-    windowClass.hbrBackground = GetSysColorBrush(spec.backgroundColour);
-    windowClass.lpszClassName = spec.className.c_str();
-    if (!RegisterClassExW(&windowClass))
-        throw std::runtime_error("RegisterClassExW failed");
 }
 
 DialogKey dialogKeyOf(WPARAM virtualKey)
@@ -68,78 +49,118 @@ bool held(int virtualKey)
 
 } // namespace
 
-FormWindow::FormWindow(HWND owner, const WindowSpec &window, HFONT font,
-                       const std::vector<ControlSpec> &controls, Events events)
-    : font_(font)
+FormWindow::FormWindow(HWND owner, const std::wstring &className, HICON icon, HICON smallIcon,
+                       Events events)
+    : background_(GetSysColorBrush(COLOR_BTNFACE))
     , events_(std::move(events))
 {
-    registerClass(window, procedure);
-    window_ = CreateWindowExW(0, window.className.c_str(), window.caption.c_str(),
-                              WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, window.bounds.left,
-                              window.bounds.top, window.bounds.width, window.bounds.height, owner,
+    WNDCLASSEXW windowClass{};
+    if (!GetClassInfoExW(instance(), className.c_str(), &windowClass)) {
+        windowClass.cbSize = sizeof windowClass;
+        // No CS_HREDRAW or CS_VREDRAW: a resize repaints only what it uncovers.
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = instance();
+        windowClass.hIcon = icon;
+        windowClass.hIconSm = smallIcon;
+        windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
+        windowClass.lpszClassName = className.c_str();
+        if (!RegisterClassExW(&windowClass))
+            throw std::runtime_error("RegisterClassExW failed for a form");
+    }
+    window_ = CreateWindowExW(0, className.c_str(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
                               nullptr, instance(), this);
     if (!window_)
-        throw std::runtime_error("CreateWindowExW failed for the form");
-    for (size_t i = 0; i < controls.size(); ++i) {
-        const ControlSpec &spec = controls[i];
-        const bool edit = spec.kind == ControlKind::Edit;
-        const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP |
-                            (edit ? DWORD(ES_AUTOHSCROLL) : DWORD(BS_PUSHBUTTON));
-        HWND control = CreateWindowExW(
-            edit ? WS_EX_CLIENTEDGE : 0, edit ? L"EDIT" : L"BUTTON", spec.caption.c_str(), style,
-            spec.bounds.left, spec.bounds.top, spec.bounds.width, spec.bounds.height, window_,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + static_cast<int>(i))),
-            instance(), nullptr);
-        if (!control)
-            throw std::runtime_error("CreateWindowExW failed for a control");
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-        if (edit) {
-            makeDisplay(control);
-            if (!display_)
-                display_ = control;
-        } else {
-            makeKey(control);
-        }
-        accessibleNames_.set(control, spec.accessibleName);
-        controls_.push_back(control);
-        kinds_.push_back(spec.kind);
-    }
-    // The tab order is also the controls' order among their siblings, which is the order the
-    // system and its accessibility tools walk.
-    std::vector<size_t> order(controls.size());
-    std::iota(order.begin(), order.end(), size_t(0));
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return controls[a].tabOrder < controls[b].tabOrder;
-    });
-    for (size_t index : order) {
-        tabOrder_.push_back(controls_[index]);
-        SetWindowPos(controls_[index], HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+        throw std::runtime_error("CreateWindowExW failed for a form");
     liveForms.push_back(this);
 }
 
 FormWindow::~FormWindow()
 {
     std::erase(liveForms, this);
-    for (HWND control : controls_)
-        accessibleNames_.clear(control);
-    if (window_) {
-        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-        DestroyWindow(window_);
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+    if (font_)
+        DeleteObject(font_);
+}
+
+void FormWindow::setBackground(int systemColour)
+{
+    background_ = GetSysColorBrush(systemColour);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void FormWindow::setFont(HFONT font)
+{
+    const HFONT previous = font_;
+    font_ = font;
+    for (const Control &control : controls_)
+        SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    if (previous)
+        DeleteObject(previous);
+}
+
+HWND FormWindow::addControl(ControlKind kind)
+{
+    const bool edit = kind == ControlKind::Edit;
+    const DWORD style =
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | (edit ? DWORD(ES_AUTOHSCROLL) : DWORD(BS_PUSHBUTTON));
+    const int id = firstControlId + static_cast<int>(controls_.size());
+    HWND control = CreateWindowExW(edit ? WS_EX_CLIENTEDGE : 0, edit ? L"EDIT" : L"BUTTON", L"",
+                                   style, 0, 0, 0, 0, window_,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance(),
+                                   nullptr);
+    if (!control)
+        throw std::runtime_error("CreateWindowExW failed for a control");
+    if (font_)
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    if (edit)
+        makeDisplay(control);
+    else
+        makeKey(control);
+    controls_.push_back({control, kind});
+    tabOrder_.push_back(control);
+    return control;
+}
+
+void FormWindow::removeControl(HWND control)
+{
+    std::erase_if(controls_, [&](const Control &c) { return c.window == control; });
+    std::erase(tabOrder_, control);
+    if (lastFocus_ == control)
+        lastFocus_ = nullptr;
+}
+
+void FormWindow::setTabOrder(const std::vector<HWND> &controls)
+{
+    tabOrder_.clear();
+    for (HWND control : controls) {
+        if (!find(control))
+            continue;
+        tabOrder_.push_back(control);
+        SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-    DeleteObject(font_);
+}
+
+const FormWindow::Control *FormWindow::find(HWND window) const
+{
+    const auto found = std::find_if(controls_.begin(), controls_.end(),
+                                    [&](const Control &c) { return c.window == window; });
+    return found == controls_.end() ? nullptr : &*found;
 }
 
 LRESULT CALLBACK FormWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto *create = reinterpret_cast<CREATESTRUCTW *>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+        const auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
     }
     auto *form = reinterpret_cast<FormWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form || form->window_ != window)
+    if (!form)
         return DefWindowProcW(window, message, wParam, lParam);
+    if (!form->window_)
+        form->window_ = window; // messages of the creation itself
     return guarded([&] { return form->handle(message, wParam, lParam); });
 }
 
@@ -148,17 +169,22 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_COMMAND: {
         const auto control = reinterpret_cast<HWND>(lParam);
-        const auto found = std::find(controls_.begin(), controls_.end(), control);
-        if (found == controls_.end())
+        const Control *found = find(control);
+        if (!found)
             break;
-        const auto index = static_cast<size_t>(found - controls_.begin());
-        if (HIWORD(wParam) == BN_CLICKED && kinds_[index] == ControlKind::Button) {
+        if (HIWORD(wParam) == BN_CLICKED && found->kind == ControlKind::Button) {
             if (events_.click)
-                events_.click(index);
-        } else if (HIWORD(wParam) == EN_CHANGE && kinds_[index] == ControlKind::Edit) {
+                events_.click(control);
+        } else if (HIWORD(wParam) == EN_CHANGE && found->kind == ControlKind::Edit) {
             keepDisplayHeld(control);
         }
         return 0;
+    }
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(window_, &client);
+        FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
+        return 1;
     }
     case WM_ACTIVATE:
         activated(LOWORD(wParam) != WA_INACTIVE);
@@ -231,17 +257,14 @@ bool FormWindow::takeDialogKey(const MSG &message)
     if (message.message != WM_KEYDOWN || !message.hwnd)
         return false;
     HWND parent = GetParent(message.hwnd);
-    if (!parent)
-        return false;
     // Only a window of this layer is asked: other windows' user data is not ours to read.
     const auto found = std::find_if(liveForms.begin(), liveForms.end(),
                                     [&](const FormWindow *form) { return form->window_ == parent; });
-    if (found == liveForms.end())
+    if (!parent || found == liveForms.end())
         return false;
-    FormWindow *form = *found;
     bool taken = false;
     guarded([&] {
-        taken = form->dialogKey(message);
+        taken = (*found)->dialogKey(message);
         return LRESULT(0);
     });
     return taken;
@@ -249,14 +272,12 @@ bool FormWindow::takeDialogKey(const MSG &message)
 
 bool FormWindow::dialogKey(const MSG &message)
 {
-    const int index = tabIndexOf(message.hwnd);
-    if (index < 0)
+    const Control *control = find(message.hwnd);
+    if (!control)
         return false;
-    const auto kind = kinds_[static_cast<size_t>(
-        std::find(controls_.begin(), controls_.end(), message.hwnd) - controls_.begin())];
     const KeyModifiers modifiers{held(VK_SHIFT), held(VK_CONTROL), held(VK_MENU)};
     const FocusedControl focused =
-        kind == ControlKind::Edit ? FocusedControl::Display : FocusedControl::Key;
+        control->kind == ControlKind::Edit ? FocusedControl::Display : FocusedControl::Key;
     switch (dialogAction(dialogKeyOf(message.wParam), modifiers, focused)) {
     case DialogAction::PassOn:
         return false;
@@ -268,8 +289,7 @@ bool FormWindow::dialogKey(const MSG &message)
         return true;
     case DialogAction::ClickFocused:
         // As the button's own click: through the window's command, guarded there.
-        SendMessageW(window_, WM_COMMAND,
-                     MAKEWPARAM(GetDlgCtrlID(message.hwnd), BN_CLICKED),
+        SendMessageW(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(message.hwnd), BN_CLICKED),
                      reinterpret_cast<LPARAM>(message.hwnd));
         return true;
     case DialogAction::Ignore:

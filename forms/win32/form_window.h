@@ -1,7 +1,5 @@
 #pragma once
 
-#include "accessible_names.h"
-
 #include <windows.h>
 
 #include <functional>
@@ -10,82 +8,70 @@
 
 namespace forms::win32 {
 
-struct Bounds {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
-
 enum class ControlKind {
     Edit,
     Button,
 };
 
-// One control as the window creates it: places in pixels from the client area's corner, at the
-// screen's resolution (already scaled).
-struct ControlSpec {
-    ControlKind kind = ControlKind::Edit;
-    std::wstring caption;
-    std::wstring accessibleName;
-    Bounds bounds;
-    int tabOrder = 0;
-};
-
-struct WindowSpec {
-    std::wstring className; // the window class, named after the form's class
-    std::wstring caption;
-    Bounds bounds;          // the outer window, frame included
-    int backgroundColour = COLOR_BTNFACE;
-    HICON icon = nullptr;
-    HICON smallIcon = nullptr;
-};
-
 // A top-level window with a sizeable frame, caption, system menu, minimise and maximise boxes,
-// holding standard EDIT and BUTTON controls in a tab order. It owns its font. Resizing it moves
-// no control. Every message it handles runs guarded: an error goes to the error path and the
-// window goes on.
+// holding standard EDIT and BUTTON controls in a tab order. Resizing it moves no control. Every
+// message it handles runs guarded: an error goes to the error path and the window goes on.
 class FormWindow {
 public:
     struct Events {
-        std::function<void(size_t control)> click; // a button, by mouse or keyboard
-        std::function<void()> close;               // the user asks the window to close
-        std::function<void()> minimize;            // its minimise box or system menu
-        std::function<void()> shown;               // it became visible
+        std::function<void(HWND button)> click; // by mouse or keyboard
+        std::function<void()> close;            // the user asks the window to close
+        std::function<void()> minimize;         // its minimise box or system menu
+        std::function<void()> shown;            // it became visible
     };
 
-    // Created hidden, owned by `owner`. The controls are created in the order given.
-    FormWindow(HWND owner, const WindowSpec &window, HFONT font,
-               const std::vector<ControlSpec> &controls, Events events);
+    // Created hidden, owned by `owner`, of the window class `className` (registered on first
+    // use, with `icon` and `smallIcon`).
+    FormWindow(HWND owner, const std::wstring &className, HICON icon, HICON smallIcon,
+               Events events);
     ~FormWindow();
     FormWindow(const FormWindow &) = delete;
     FormWindow &operator=(const FormWindow &) = delete;
 
     HWND handle() const { return window_; }
-    // In the order of creation.
-    HWND control(size_t index) const { return controls_.at(index); }
 
-    // The dialog keys of the window, for a key message taken from the queue: true when the
+    // One of the COLOR_* system colours.
+    void setBackground(int systemColour);
+    // The font of the window and of every control on it; the window owns it from now on.
+    void setFont(HFONT font);
+    // A new control, visible, at no place yet, in the window's font.
+    HWND addControl(ControlKind kind);
+    // Forgets a control whose window is going.
+    void removeControl(HWND control);
+    // Every control, first focus first; also their order among their siblings, which is the
+    // order the system's accessibility tools walk.
+    void setTabOrder(const std::vector<HWND> &controls);
+
+    // The dialog keys of the forms, for a key message taken from the queue: true when the
     // message was a dialog key and is done with; false when it goes on to its control.
     static bool takeDialogKey(const MSG &message);
 
 private:
+    struct Control {
+        HWND window;
+        ControlKind kind;
+    };
+
     static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    const Control *find(HWND window) const;
     bool dialogKey(const MSG &message);
     int tabIndexOf(HWND control) const;
     void focusStep(bool forward);
     void activated(bool active);
 
     HWND window_ = nullptr;
-    HFONT font_;
+    HBRUSH background_;
+    HFONT font_ = nullptr;
     Events events_;
-    std::vector<HWND> controls_;  // in creation order
-    std::vector<HWND> tabOrder_;  // in tab order
-    std::vector<ControlKind> kinds_;
-    HWND display_ = nullptr;
+    std::vector<Control> controls_;
+    std::vector<HWND> tabOrder_;
     HWND lastFocus_ = nullptr;
-    AccessibleNames accessibleNames_;
 };
 
 } // namespace forms::win32
