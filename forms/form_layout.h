@@ -67,8 +67,8 @@ struct FormLayout {
     Rect bounds;
     SystemColour color = SystemColour::ButtonFace;
     FontLayout font;
-    int pixelsPerInch = 96; // positive
-    int textHeight = 0;     // positive
+    int pixelsPerInch = 96;              // positive
+    int textHeight = 0;                  // positive
     std::vector<ControlLayout> controls; // in creation order
 };
 

@@ -22,9 +22,8 @@ void scaleLayout(FormLayout &layout, int screenPixelsPerInch,
     const int textHeight = textHeightOf(layout.font.height);
     auto scale = [&](int v) { return mulDiv(v, textHeight, layout.textHeight); };
     for (ControlLayout &control : layout.controls) {
-        const QRect b = control.bounds;
-        control.bounds =
-            QRect(scale(b.left()), scale(b.top()), scale(b.width()), scale(b.height()));
+        const Rect b = control.bounds;
+        control.bounds = {scale(b.left), scale(b.top), scale(b.width), scale(b.height)};
     }
     layout.pixelsPerInch = screenPixelsPerInch;
     layout.textHeight = textHeight;

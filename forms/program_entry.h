@@ -4,8 +4,8 @@ namespace forms {
 
 // The four arguments a Windows program's entry gets, as neutral types. The Win32 layer passes
 // WinMain's own; the Qt layer has no such arguments and passes null handles, an empty command
-// line and SW_SHOWDEFAULT (10). The program reads none of them but the show command, which the
-// application object already holds.
+// line and SW_SHOWDEFAULT (10): on Linux the application object reads the show command's
+// stand-in, DENTAKU_SHOWCMD, itself. The program reads none of them.
 struct EntryArguments {
     void *instance = nullptr;         // the program's module (HINSTANCE)
     void *previousInstance = nullptr; // always null

@@ -2,21 +2,20 @@
 
 #include "calc/display.h"
 #include "edit_display.h"
-#include "forms/TApplication.h"
 #include "rtl/decimal_separator_setting.h"
 
 TForm1 *Form1 = nullptr;
 
-TForm1::TForm1(QWidget *Owner)
+TForm1::TForm1(TComponent *Owner)
     : TForm(Owner)
     , DecimalSeparator(rtl::decimalSeparatorFromSettings())
 {
-    ReadLayout(QStringLiteral("TFORM1"), Bindings());
+    ReadLayout("TFORM1", Bindings());
     // The display's limit, shared with the replay driver; the edit box's own default too.
-    Edit1->setMaxLength(calc::displayMaxLength);
+    Edit1->SetMaxLength(calc::displayMaxLength);
     if (Application)
-        connect(Application, &TApplication::settingsChanged, this,
-                [this] { DecimalSeparator = rtl::decimalSeparatorFromSettings(); });
+        SettingsSubscription = Application->OnSettingsChange(
+            [this] { DecimalSeparator = rtl::decimalSeparatorFromSettings(); });
 }
 
 FormBindings TForm1::Bindings()

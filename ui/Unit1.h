@@ -2,6 +2,7 @@
 
 #include "calc/calculator_state.h"
 #include "calc/keys.h"
+#include "forms/TApplication.h"
 #include "forms/TButton.h"
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
@@ -45,12 +46,14 @@ public:
     TFORM1_KEYS(TFORM1_HANDLER)
 #undef TFORM1_HANDLER
 
-    explicit TForm1(QWidget *Owner);
+    explicit TForm1(TComponent *Owner);
 
 private:
     FormBindings Bindings();
     // Runs a key on the display and the state; errors go on to the application's error path.
     void Press(calc::Key key);
+
+    forms::SettingsSubscription SettingsSubscription;
 };
 
 extern TForm1 *Form1;

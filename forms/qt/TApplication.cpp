@@ -1,53 +1,96 @@
-#include "TApplication.h"
+#include "forms/TApplication.h"
 
 #include "ansi_qstring.h"
-#include "application_title_from_executable.h"
 #include "error_box.h"
 #include "font_substitutes.h"
+#include "forms/TForm.h"
+#include "forms/application_title_from_executable.h"
+#include "forms/show_command.h"
 #include "qt_translations.h"
+#include "qt_widgets.h"
 #include "rtl/application_title.h"
 #include "rtl/error_box_text.h"
-#include "show_command.h"
 
+#include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
 #include <stdexcept>
 
-TApplication *Application = nullptr;
-
 namespace {
 
-// 不明なエラー: the message for an error that is not a std::exception.
-constexpr char unknownError[] = "\x95\x73\x96\xbe\x82\xc8\x83\x47\x83\x89\x81\x5b";
+// The toolkit's application object: every event goes through notify(), where an error that
+// escapes its handling is shown in the error box.
+class QtApplication : public QApplication {
+public:
+    QtApplication(TApplication &application, int &argc, char **argv)
+        : QApplication(argc, argv)
+        , application_(application)
+    {
+    }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            // Nothing is rolled back: whatever the handler changed before the error stays.
+            application_.ShowCaughtException();
+            return true;
+        }
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::LocaleChange)
+            application_.SettingsChanged();
+        return QApplication::event(event);
+    }
+
+private:
+    TApplication &application_;
+};
 
 } // namespace
 
+struct TApplication::Native {
+    Native(TApplication &application, int &argc, char **argv)
+        : qt(application, argc, argv)
+    {
+    }
+    QtApplication qt;
+    QString titleText;
+};
+
 TApplication::TApplication(int &argc, char **argv, const char *const programIcon[])
-    : QApplication(argc, argv)
+    : TComponent(nullptr)
+    , native_(std::make_unique<Native>(*this, argc, argv))
 {
     Application = this;
     try {
         rtl::openCodePage();
         title_ = forms::applicationTitleFromExecutable();
-        titleText_ = forms::toQString(title_);
+        native_->titleText = forms::toQString(title_);
     } catch (const std::runtime_error &error) {
         // The title rule on the path's own bytes: right for a file name in ASCII.
         startError_ = error.what();
         title_ = rtl::applicationTitle(forms::executablePath(), '/');
-        titleText_ = QString::fromUtf8(title_);
+        native_->titleText = QString::fromUtf8(title_);
     }
+    QApplication &qt = native_->qt;
     // The program ends when its main form closes, not when its last window does.
-    setQuitOnLastWindowClosed(false);
+    qt.setQuitOnLastWindowClosed(false);
     // X11 has no hidden owner window to carry a taskbar entry. The title goes where taskbars
     // and docks look for a program's name: the window class and the main form's icon name.
     // Not the display name: Qt would append it to every window's caption.
-    setApplicationName(titleText_);
+    QApplication::setApplicationName(native_->titleText);
     // Built from the data directly: reading it back as a file would load image plugins.
-    setWindowIcon(QIcon(QPixmap::fromImage(QImage(programIcon))));
+    if (programIcon)
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(programIcon))));
     forms::registerFontSubstitutes();
-    forms::installQtTranslations(*this);
+    forms::installQtTranslations(qt);
 }
 
 TApplication::~TApplication()
@@ -56,13 +99,15 @@ TApplication::~TApplication()
     while (!forms_.empty())
         forms_.pop_back();
     mainForm_ = nullptr;
+    settingsHandlers_.clear();
     if (Application == this)
         Application = nullptr;
+    native_.reset();
 }
 
-void TApplication::adoptForm(std::unique_ptr<QWidget> form)
+void TApplication::AdoptForm(std::unique_ptr<TForm> form)
 {
-    form->setWindowIconText(titleText_);
+    forms::qt::widgetOf(*form)->setWindowIconText(native_->titleText);
     if (!mainForm_)
         mainForm_ = form.get();
     forms_.push_back(std::move(form));
@@ -72,68 +117,40 @@ void TApplication::Run()
 {
     if (!mainForm_)
         return;
+    QWidget *window = forms::qt::widgetOf(*mainForm_);
     switch (forms::showCommandFromEnvironment()) {
     case forms::ShowCommand::Maximized:
-        mainForm_->showMaximized();
+        window->showMaximized();
         break;
     case forms::ShowCommand::Minimized:
-        mainForm_->setAttribute(Qt::WA_ShowWithoutActivating);
-        mainForm_->showMinimized();
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        window->showMinimized();
         break;
     case forms::ShowCommand::Normal:
-        mainForm_->show();
+        window->show();
         break;
     }
-    exec();
+    QApplication::exec();
 }
 
 void TApplication::Terminate()
 {
-    exit(0);
+    QApplication::exit(0);
 }
 
 void TApplication::ShowException(const rtl::Exception &error)
 {
-    QWidget *owner = mainForm_ && mainForm_->isVisible() ? mainForm_ : nullptr;
-    forms::showErrorBox(titleText_, forms::toQString(rtl::errorBoxText(error.Message())), owner);
-}
-
-void TApplication::ShowCaughtException()
-{
-    try {
-        throw;
-    } catch (const rtl::Exception &error) {
-        ShowException(error);
-    } catch (const std::exception &error) {
-        ShowException(rtl::Exception(error.what()));
-    } catch (...) {
-        ShowException(rtl::Exception(unknownError));
-    }
+    QWidget *main = mainForm_ ? forms::qt::widgetOf(*mainForm_) : nullptr;
+    QWidget *owner = main && main->isVisible() ? main : nullptr;
+    forms::showErrorBox(native_->titleText, forms::toQString(rtl::errorBoxText(error.Message())),
+                        owner);
 }
 
 bool TApplication::ReportStartError()
 {
     if (startError_.empty())
         return false;
-    forms::showErrorBox(titleText_, QString::fromLocal8Bit(rtl::errorBoxText(startError_)),
+    forms::showErrorBox(native_->titleText, QString::fromLocal8Bit(rtl::errorBoxText(startError_)),
                         nullptr);
     return true;
-}
-
-bool TApplication::notify(QObject *receiver, QEvent *event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (...) {
-        // Nothing is rolled back: whatever the handler changed before the error stays.
-        ShowCaughtException();
-        return true;
-    }
-}
-
-bool TApplication::event(QEvent *event)
-{
-    if (event->type() == QEvent::LocaleChange)
-        emit settingsChanged();
-    return QApplication::event(event);
 }

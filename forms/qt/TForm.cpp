@@ -1,17 +1,15 @@
-#include "TForm.h"
+#include "forms/TForm.h"
 
-#include "TApplication.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "form_layout.h"
-#include "layout_scaling.h"
+#include "forms/TApplication.h"
+#include "qt_widgets.h"
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
-#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -33,7 +31,7 @@ QColor systemColour(forms::SystemColour colour)
 
 QFont layoutFont(const forms::FontLayout &stored)
 {
-    QFont font(stored.name);
+    QFont font(QString::fromStdString(stored.name));
     // A negative height is the character height without internal leading, the em size.
     font.setPixelSize(std::max(1, std::abs(stored.height)));
     font.setBold(stored.style.bold);
@@ -43,149 +41,149 @@ QFont layoutFont(const forms::FontLayout &stored)
     return font;
 }
 
-int screenPixelsPerInch(const QWidget &window)
-{
-    const QScreen *screen = window.screen();
-    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
-}
+// The form's top-level window. It gives the first focus to the first control in tab order,
+// brings itself to the stored outer place and size once its frame is known, and ends the
+// program when it is the main form and closes.
+class FormWindow : public QWidget, public forms::qt::ControlWidget {
+public:
+    FormWindow(TForm &form, QWidget *owner)
+        : QWidget(owner, Qt::Window)
+        , ControlWidget(form)
+        , form_(form)
+    {
+    }
 
-QWidget *createControl(const forms::ControlLayout &stored, QWidget *parent)
+    void setOuterBounds(const QRect &bounds) { outerBounds_ = bounds; }
+    void setFirstInTabOrder(QWidget *first) { firstInTabOrder_ = first; }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        // The focus chain is a ring that starts at the first control created; the first focus
+        // goes to the first control in tab order instead.
+        if (event->type() == QEvent::WindowActivate && !focusWidget() && firstInTabOrder_)
+            firstInTabOrder_->setFocus(Qt::ActiveWindowFocusReason);
+        bool handled = QWidget::event(event);
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            fitToStoredBounds();
+            break;
+        default:
+            break;
+        }
+        return handled;
+    }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        QWidget::closeEvent(event);
+        if (event->isAccepted() && Application && Application->MainForm() == &form_)
+            Application->Terminate();
+    }
+
+private:
+    // Brings the window, once it is first seen in the normal state with its frame, to the
+    // stored outer place and size: at a start in the normal state, or at the first restore
+    // after a start maximised or minimised.
+    void fitToStoredBounds()
+    {
+        if (boundsFitted_ || !isVisible() || windowState() != Qt::WindowNoState)
+            return;
+        const QSize frame = frameGeometry().size() - geometry().size();
+        if (frame.isNull())
+            return;
+        // At the restore after a start maximised the toolkit still knows the maximised frame,
+        // and learns the new one later without an event: so the window is fitted again with
+        // each new frame, and checked for a second after each fit before it counts as fitted.
+        // A frame once tried is not tried again, so a window manager that places the window
+        // otherwise is not fought.
+        if (frameGeometry() != outerBounds_ && frame != triedFrame_) {
+            triedFrame_ = frame;
+            rechecksLeft_ = 20;
+            move(outerBounds_.topLeft());
+            resize(outerBounds_.size() - frame);
+        }
+        if (rechecksLeft_ == 0) {
+            boundsFitted_ = true;
+            return;
+        }
+        --rechecksLeft_;
+        QTimer::singleShot(50, this, [this] { fitToStoredBounds(); });
+    }
+
+    TForm &form_;
+    QPointer<QWidget> firstInTabOrder_;
+    QRect outerBounds_;
+    QSize triedFrame_;
+    int rechecksLeft_ = 0;
+    bool boundsFitted_ = false;
+};
+
+FormWindow &windowOf(const TForm &form)
 {
-    switch (stored.controlClass) {
-    case forms::ControlClass::Edit: {
-        auto *edit = new TEdit(parent);
-        edit->setText(stored.caption);
-        return edit;
-    }
-    case forms::ControlClass::Button: {
-        auto *button = new TButton(parent);
-        button->setText(stored.caption);
-        return button;
-    }
-    }
-    return nullptr;
+    return *static_cast<FormWindow *>(forms::qt::widgetOf(form));
 }
 
 } // namespace
 
-TForm::TForm(QWidget *owner)
-    : QWidget(owner, Qt::Window)
+TForm::TForm(TComponent *Owner)
+    : TControl(Owner, nullptr)
 {
+    // Owned by another form, the window stays above it; owned by the application, it is a
+    // window of its own.
+    auto *ownerControl = dynamic_cast<TControl *>(Owner);
+    SetHandle(static_cast<QWidget *>(new FormWindow(*this, forms::qt::widgetOf(ownerControl))));
 }
 
-void TForm::ReadLayout(const QString &resourceName, const FormBindings &bindings)
+void TForm::Show()
 {
-    forms::FormLayout layout = forms::readFormLayout(resourceName);
-    forms::scaleLayout(layout, screenPixelsPerInch(*this), [&](int fontHeight) {
-        forms::FontLayout scaled = layout.font;
-        scaled.height = fontHeight;
-        return QFontMetrics(layoutFont(scaled)).height();
-    });
-    applyWindowLayout(layout);
-    applyTabOrder(createControls(layout.controls, resourceName, bindings));
+    windowOf(*this).show();
 }
 
-void TForm::applyWindowLayout(const forms::FormLayout &layout)
+void TForm::Close()
 {
-    setObjectName(layout.name);
-    setWindowTitle(layout.caption);
-    QPalette palette = this->palette();
+    windowOf(*this).close();
+}
+
+int TForm::ScreenPixelsPerInch() const
+{
+    const QScreen *screen = windowOf(*this).screen();
+    return screen ? qRound(screen->logicalDotsPerInchY()) : 96;
+}
+
+int TForm::TextHeightOf(const forms::FontLayout &font) const
+{
+    return QFontMetrics(layoutFont(font)).height();
+}
+
+void TForm::ApplyWindowLayout(const forms::FormLayout &layout)
+{
+    FormWindow &window = windowOf(*this);
+    window.setObjectName(QString::fromStdString(layout.name));
+    window.setWindowTitle(QString::fromStdString(layout.caption));
+    QPalette palette = window.palette();
     palette.setColor(QPalette::Window, systemColour(layout.color));
     palette.setColor(QPalette::WindowText, systemColour(layout.font.color));
-    setPalette(palette);
-    setAutoFillBackground(true);
-    setFont(layoutFont(layout.font));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.setFont(layoutFont(layout.font));
     // The stored place is the outer window's; the frame is only known once the window manager
     // has drawn it, so the client area is fitted to the stored outer size then.
-    move(layout.bounds.topLeft());
-    resize(layout.bounds.size());
-    outerBounds_ = layout.bounds;
+    const QRect bounds(layout.bounds.left, layout.bounds.top, layout.bounds.width,
+                       layout.bounds.height);
+    window.move(bounds.topLeft());
+    window.resize(bounds.size());
+    window.setOuterBounds(bounds);
 }
 
-std::vector<std::pair<int, QWidget *>>
-TForm::createControls(const std::vector<forms::ControlLayout> &controls,
-                      const QString &resourceName, const FormBindings &bindings)
+void TForm::ApplyTabOrder(const std::vector<TControl *> &controls)
 {
-    std::vector<std::pair<int, QWidget *>> tabOrder;
-    for (const forms::ControlLayout &stored : controls) {
-        QWidget *control = createControl(stored, this);
-        control->setObjectName(stored.name);
-        control->setGeometry(stored.bounds);
-        control->setAccessibleName(stored.accessibleName);
-        if (!stored.onClick.isEmpty()) {
-            FormBindings::Handler handler = bindings.findHandler(stored.onClick);
-            if (!handler)
-                forms::failRead(resourceName, "no handler " + stored.onClick);
-            // Only a button has a click event: the layout reader sees to that.
-            static_cast<TButton *>(control)->SetOnClick(std::move(handler));
-        }
-        if (!bindings.bindField(stored.name, control))
-            forms::failRead(resourceName,
-                            "no field " + stored.name + " of class " + stored.className);
-        tabOrder.emplace_back(stored.tabOrder, control);
-    }
-    return tabOrder;
-}
-
-void TForm::applyTabOrder(std::vector<std::pair<int, QWidget *>> controls)
-{
-    std::stable_sort(controls.begin(), controls.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
     for (size_t i = 1; i < controls.size(); ++i)
-        QWidget::setTabOrder(controls[i - 1].second, controls[i].second);
+        QWidget::setTabOrder(forms::qt::widgetOf(controls[i - 1]),
+                             forms::qt::widgetOf(controls[i]));
     if (!controls.empty())
-        firstInTabOrder_ = controls.front().second;
-}
-
-bool TForm::event(QEvent *event)
-{
-    // The focus chain is a ring that starts at the first control created; the first focus
-    // goes to the first control in tab order instead.
-    if (event->type() == QEvent::WindowActivate && !focusWidget() && firstInTabOrder_)
-        firstInTabOrder_->setFocus(Qt::ActiveWindowFocusReason);
-    bool handled = QWidget::event(event);
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowStateChange:
-        fitToStoredBounds();
-        break;
-    default:
-        break;
-    }
-    return handled;
-}
-
-void TForm::fitToStoredBounds()
-{
-    if (boundsFitted_ || !isVisible() || windowState() != Qt::WindowNoState)
-        return;
-    const QSize frame = frameGeometry().size() - geometry().size();
-    if (frame.isNull())
-        return;
-    // At the restore after a start maximised the toolkit still knows the maximised frame, and
-    // learns the new one later without an event: so the window is fitted again with each new
-    // frame, and checked for a second after each fit before it counts as fitted. A frame once
-    // tried is not tried again, so a window manager that places the window otherwise is not
-    // fought.
-    if (frameGeometry() != outerBounds_ && frame != triedFrame_) {
-        triedFrame_ = frame;
-        rechecksLeft_ = 20;
-        move(outerBounds_.topLeft());
-        resize(outerBounds_.size() - frame);
-    }
-    if (rechecksLeft_ == 0) {
-        boundsFitted_ = true;
-        return;
-    }
-    --rechecksLeft_;
-    QTimer::singleShot(50, this, &TForm::fitToStoredBounds);
-}
-
-void TForm::closeEvent(QCloseEvent *event)
-{
-    QWidget::closeEvent(event);
-    if (event->isAccepted() && Application && Application->MainForm() == this)
-        Application->Terminate();
+        windowOf(*this).setFirstInTabOrder(forms::qt::widgetOf(controls.front()));
 }

@@ -15,9 +15,9 @@ class CalculationTest : public WindowTest {
     {
         for (const QString &step : steps) {
             if (step.startsWith("type:")) {
-                QTest::mouseClick(form_->Edit1, Qt::LeftButton);
-                QTest::keyClick(form_->Edit1, Qt::Key_End);
-                QTest::keyClicks(form_->Edit1, step.mid(5));
+                QTest::mouseClick(widgetOf(form_->Edit1), Qt::LeftButton);
+                QTest::keyClick(widgetOf(form_->Edit1), Qt::Key_End);
+                QTest::keyClicks(widgetOf(form_->Edit1), step.mid(5));
                 continue;
             }
             QWidget *key = controlNamed(*form_, step);
@@ -54,7 +54,7 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QString, display);
         perform(steps);
-        QCOMPARE(form_->Edit1->text(), display);
+        QCOMPARE(widgetOf(form_->Edit1)->text(), display);
     }
 
     // The window's separator goes to the keys; a change of settings makes the window read the
@@ -64,15 +64,15 @@ private slots:
         QCOMPARE(form_->DecimalSeparator, '.');
         form_->DecimalSeparator = ',';
         perform({"1", "divide", "2", "equals"});
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("0,5"));
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("0,5"));
         perform({"times", "3", "equals"});
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("1,5"));
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("1,5"));
 
         QEvent change(QEvent::LocaleChange);
         QCoreApplication::sendEvent(qApp, &change);
         QCOMPARE(form_->DecimalSeparator, '.');
         perform({"all clear", "1", "divide", "2", "equals"});
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("0.5"));
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("0.5"));
     }
 
     void typingIntoTheDisplayChangesNoValue()
@@ -87,15 +87,15 @@ private slots:
     void allClearWhileTyping()
     {
         perform({"1", "2", "point", "5"});
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("12.5"));
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("12.5"));
         QCOMPARE(form_->CalculatorState.EntryFlag, 1.0);
         QCOMPARE(form_->CalculatorState.PointFlag, 1.0);
         perform({"all clear"});
-        QCOMPARE(form_->Edit1->text(), QString());
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QString());
         QCOMPARE(form_->CalculatorState.EntryFlag, 0.0);
         QCOMPARE(form_->CalculatorState.PointFlag, 0.0);
         perform({"7", "point"});
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("7."));
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("7."));
     }
 
     void allClearAfterAnOperator()
@@ -117,10 +117,10 @@ private slots:
         QFETCH(QStringList, steps);
         perform(steps);
         perform({"all clear"});
-        QCOMPARE(form_->Edit1->text(), QString());
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QString());
         const auto once = stateValues(form_->CalculatorState);
         perform({"all clear"});
-        QCOMPARE(form_->Edit1->text(), QString());
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QString());
         QCOMPARE(stateValues(form_->CalculatorState), once);
     }
 
@@ -154,16 +154,16 @@ private slots:
         calc::CalculatorState state;
         for (const QString &step : steps) {
             if (step.startsWith("paste:")) {
-                form_->Edit1->selectAll();
-                form_->Edit1->insert(step.mid(6));
+                widgetOf(form_->Edit1)->selectAll();
+                widgetOf(form_->Edit1)->insert(step.mid(6));
                 driver.setText(calc::typedText(step.mid(6).toStdString()));
             } else {
                 perform({step});
                 calc::pressKey(keys.at(step), driver, state, '.');
             }
         }
-        QCOMPARE(form_->Edit1->maxLength(), calc::displayMaxLength);
-        QCOMPARE(form_->Edit1->text(), display);
+        QCOMPARE(widgetOf(form_->Edit1)->maxLength(), calc::displayMaxLength);
+        QCOMPARE(widgetOf(form_->Edit1)->text(), display);
         QCOMPARE(form_->Edit1->Text(), driver.text());
     }
 };

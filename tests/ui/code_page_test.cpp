@@ -3,8 +3,6 @@
 #include "program_watch.h"
 #include "window_test_support.h"
 
-#include "app/run_program.h"
-
 class CodePageTest : public QObject {
     Q_OBJECT
 

@@ -3,8 +3,6 @@
 #include "program_watch.h"
 #include "window_test_support.h"
 
-#include "app/run_program.h"
-
 #include <QTimer>
 
 namespace {
@@ -12,7 +10,7 @@ namespace {
 // A main window whose layout is not in the program.
 class TBrokenForm : public TForm {
 public:
-    explicit TBrokenForm(QWidget *owner)
+    explicit TBrokenForm(TComponent *owner)
         : TForm(owner)
     {
         ReadLayout("TMISSING", FormBindings());
@@ -22,12 +20,12 @@ public:
 // The real main window, used by a user who makes one error and then closes it.
 class TUsedForm1 : public TForm1 {
 public:
-    explicit TUsedForm1(QWidget *owner)
+    explicit TUsedForm1(TComponent *owner)
         : TForm1(owner)
     {
-        QTimer::singleShot(100, this, [this] {
-            Button11->click();
-            close();
+        QTimer::singleShot(100, widgetOf(*this), [this] {
+            Button11->Click();
+            Close();
         });
     }
 };

@@ -11,8 +11,8 @@ class ErrorBoxTest : public WindowTest {
     // A click as the window system delivers it, so that modality applies to it.
     void clickThroughWindow(QWidget *key)
     {
-        QTest::mouseClick(form_->windowHandle(), Qt::LeftButton, {},
-                          key->mapTo(form_.get(), key->rect().center()));
+        QTest::mouseClick(widgetOf(*form_)->windowHandle(), Qt::LeftButton, {},
+                          key->mapTo(widgetOf(*form_), key->rect().center()));
     }
 
     // Clicks `key` and answers the error box it must raise with OK; returns what it showed.
@@ -20,11 +20,11 @@ class ErrorBoxTest : public WindowTest {
     ErrorBoxSnapshot clickExpectingError(QAbstractButton *key, bool byKeyboard = false)
     {
         ErrorBoxSnapshot seen;
-        const QString displayBefore = form_->Edit1->text();
+        const QString displayBefore = widgetOf(form_->Edit1)->text();
         watchdog_.expectBox([&](QMessageBox &box) {
             seen = snapshotOf(box);
-            clickThroughWindow(form_->Button5);
-            if (form_->Edit1->text() != displayBefore)
+            clickThroughWindow(widgetOf(form_->Button5));
+            if (widgetOf(form_->Edit1)->text() != displayBefore)
                 seen.text = "a key could be pressed while the box was open";
             box.button(QMessageBox::Ok)->click();
         });
@@ -49,7 +49,7 @@ class ErrorBoxTest : public WindowTest {
         QVERIFY(!(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(seen.flags & Qt::WindowCloseButtonHint);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QTRY_COMPARE(QApplication::activeWindow(), form_.get());
+        QTRY_COMPARE(QApplication::activeWindow(), widgetOf(*form_));
     }
 
 private slots:
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(Application->Title()), QByteArray("Errorbox"));
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Errorbox"));
         QCOMPARE(QApplication::applicationDisplayName(), QStringLiteral("Errorbox"));
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(widgetOf(*form_)->windowTitle(), QStringLiteral("Form1"));
     }
 
     void operatorKeyOnEmptyDisplay_data()
@@ -79,47 +79,47 @@ private slots:
         verifyErrorBox(clickExpectingError(button, byKeyboard),
                        QStringLiteral("'' は浮動小数点数ではありません."));
         QCOMPARE(stateValues(form_->CalculatorState), (std::array<double, 8>{}));
-        QCOMPARE(form_->Edit1->text(), QString());
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QString());
         // The event loop goes on: the next key works.
-        clickThroughWindow(form_->Button5);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("5"));
+        clickThroughWindow(widgetOf(form_->Button5));
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("5"));
     }
 
     void typedTextIsQuotedAsPlainText()
     {
-        QTest::keyClicks(form_->Edit1, "<b>x</b>");
-        verifyErrorBox(clickExpectingError(form_->Button12),
+        QTest::keyClicks(widgetOf(form_->Edit1), "<b>x</b>");
+        verifyErrorBox(clickExpectingError(widgetOf(form_->Button12)),
                        QStringLiteral("'<b>x</b>' は浮動小数点数ではありません."));
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("<b>x</b>"));
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("<b>x</b>"));
     }
 
     void overflowKeepsWhatTheKeyChanged()
     {
-        QTest::keyClicks(form_->Edit1, "1e308");
-        QTest::mouseClick(form_->Button11, Qt::LeftButton);
+        QTest::keyClicks(widgetOf(form_->Edit1), "1e308");
+        QTest::mouseClick(widgetOf(form_->Button11), Qt::LeftButton);
         QCOMPARE(form_->CalculatorState.SumRegister, 1e308);
-        QTest::mouseClick(form_->Button9, Qt::LeftButton);
+        QTest::mouseClick(widgetOf(form_->Button9), Qt::LeftButton);
         QCOMPARE(form_->CalculatorState.EntryFlag, 1.0);
-        form_->Edit1->selectAll();
-        QTest::keyClicks(form_->Edit1, "1e308");
-        verifyErrorBox(clickExpectingError(form_->Button11),
+        widgetOf(form_->Edit1)->selectAll();
+        QTest::keyClicks(widgetOf(form_->Edit1), "1e308");
+        verifyErrorBox(clickExpectingError(widgetOf(form_->Button11)),
                        QStringLiteral("浮動小数点数のオーバーフロー."));
         // The register kept its value; what the key did besides stays done.
         QCOMPARE(form_->CalculatorState.SumRegister, 1e308);
         QCOMPARE(form_->CalculatorState.OperatorCode, 1.0);
         QCOMPARE(form_->CalculatorState.EntryFlag, 0.0);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("1e308"));
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("1e308"));
     }
 
     void quotientOverflowKeepsTheDisplay()
     {
-        QTest::keyClicks(form_->Edit1, "1e10");
-        QTest::mouseClick(form_->Button15, Qt::LeftButton);
-        form_->Edit1->selectAll();
-        QTest::keyClicks(form_->Edit1, "1e-300");
-        verifyErrorBox(clickExpectingError(form_->Button12),
+        QTest::keyClicks(widgetOf(form_->Edit1), "1e10");
+        QTest::mouseClick(widgetOf(form_->Button15), Qt::LeftButton);
+        widgetOf(form_->Edit1)->selectAll();
+        QTest::keyClicks(widgetOf(form_->Edit1), "1e-300");
+        verifyErrorBox(clickExpectingError(widgetOf(form_->Button12)),
                        QStringLiteral("浮動小数点数のオーバーフロー."));
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("1e-300"));
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("1e-300"));
         QCOMPARE(form_->CalculatorState.SecondOperand, 1e-300);
     }
 

@@ -90,17 +90,17 @@ private slots:
         focusOn(from);
         press(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(focusName(), to);
-        QCOMPARE(form_->Edit1->text(), QString());
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QString());
     }
 
     void displayArrowsMoveTheCaret()
     {
-        QTest::keyClicks(form_->Edit1, "12");
-        QCOMPARE(form_->Edit1->cursorPosition(), 2);
+        QTest::keyClicks(widgetOf(form_->Edit1), "12");
+        QCOMPARE(widgetOf(form_->Edit1)->cursorPosition(), 2);
         press(Qt::Key_Left);
-        QCOMPARE(form_->Edit1->cursorPosition(), 1);
+        QCOMPARE(widgetOf(form_->Edit1)->cursorPosition(), 1);
         press(Qt::Key_Right);
-        QCOMPARE(form_->Edit1->cursorPosition(), 2);
+        QCOMPARE(widgetOf(form_->Edit1)->cursorPosition(), 2);
     }
 
     void enterClicksTheFocusedKey_data()
@@ -117,7 +117,7 @@ private slots:
         press(Qt::Key_Down);
         QCOMPARE(focusName(), QStringLiteral("7"));
         press(Qt::Key(key));
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("7"));
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("7"));
         QCOMPARE(form_->CalculatorState.EntryFlag, 1.0);
         QCOMPARE(focusName(), QStringLiteral("7"));
     }
@@ -125,13 +125,13 @@ private slots:
     void focusedKeyIsDrawnAsDefault()
     {
         focusOn("5");
-        QVERIFY(form_->Button5->isDefault());
+        QVERIFY(widgetOf(form_->Button5)->isDefault());
         press(Qt::Key_Right);
-        QVERIFY(form_->Button6->isDefault());
-        for (TButton *button : form_->findChildren<TButton *>())
-            QCOMPARE(button->isDefault(), button == form_->Button6);
+        QVERIFY(widgetOf(form_->Button6)->isDefault());
+        for (QPushButton *button : widgetOf(*form_)->findChildren<QPushButton *>())
+            QCOMPARE(button->isDefault(), button == widgetOf(form_->Button6));
         focusOn("display");
-        for (TButton *button : form_->findChildren<TButton *>())
+        for (QPushButton *button : widgetOf(*form_)->findChildren<QPushButton *>())
             QVERIFY(!button->isDefault());
     }
 
@@ -151,27 +151,27 @@ private slots:
     {
         QFETCH(QString, where);
         QFETCH(int, key);
-        QTest::keyClicks(form_->Edit1, "12");
+        QTest::keyClicks(widgetOf(form_->Edit1), "12");
         focusOn(where);
         const calc::CalculatorState before = form_->CalculatorState;
         press(Qt::Key(key));
         QTest::qWait(20);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("12"));
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("12"));
         QCOMPARE(stateValues(form_->CalculatorState), stateValues(before));
         QCOMPARE(focusName(), where);
-        QVERIFY(form_->isVisible());
+        QVERIFY(widgetOf(*form_)->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void enteringTheDisplaySelectsItsText()
     {
-        QTest::keyClicks(form_->Edit1, "123");
+        QTest::keyClicks(widgetOf(form_->Edit1), "123");
         press(Qt::Key_Tab);
         press(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("123"));
+        QCOMPARE(widgetOf(form_->Edit1)->selectedText(), QStringLiteral("123"));
         focusOn("1");
         press(Qt::Key_Left);
-        QCOMPARE(form_->Edit1->selectedText(), QStringLiteral("123"));
+        QCOMPARE(widgetOf(form_->Edit1)->selectedText(), QStringLiteral("123"));
     }
 
     void typedTextTakesItsCodePageForm()
@@ -180,14 +180,14 @@ private slots:
         // as an input method's commit.
         QInputMethodEvent typing;
         typing.setCommitString(QStringLiteral("1€表示"));
-        QApplication::sendEvent(form_->Edit1, &typing);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("1?表示"));
-        QCOMPARE(form_->Edit1->cursorPosition(), 4);
-        form_->Edit1->setCursorPosition(1);
+        QApplication::sendEvent(widgetOf(form_->Edit1), &typing);
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("1?表示"));
+        QCOMPARE(widgetOf(form_->Edit1)->cursorPosition(), 4);
+        widgetOf(form_->Edit1)->setCursorPosition(1);
         QApplication::clipboard()->setText(QStringLiteral("😀5"));
         press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("1?5?表示"));
-        QCOMPARE(form_->Edit1->cursorPosition(), 3);
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("1?5?表示"));
+        QCOMPARE(widgetOf(form_->Edit1)->cursorPosition(), 3);
         QCOMPARE(form_->Edit1->Text(), rtl::toAnsi("1?5?表示"));
     }
 
@@ -221,35 +221,35 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, display);
         QFETCH(int, caret);
-        QTest::keyClicks(form_->Edit1, "ab");
-        form_->Edit1->setCursorPosition(1);
+        QTest::keyClicks(widgetOf(form_->Edit1), "ab");
+        widgetOf(form_->Edit1)->setCursorPosition(1);
         QApplication::clipboard()->setText(pasted);
         press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form_->Edit1->text(), display);
-        QCOMPARE(form_->Edit1->cursorPosition(), caret);
+        QCOMPARE(widgetOf(form_->Edit1)->text(), display);
+        QCOMPARE(widgetOf(form_->Edit1)->cursorPosition(), caret);
         QCOMPARE(form_->Edit1->Text(), rtl::toAnsi(display.toStdString()));
     }
 
     void pastedTextReplacesTheSelectionWithItsFirstLine()
     {
-        QTest::keyClicks(form_->Edit1, "1234");
-        form_->Edit1->setSelection(1, 2);
+        QTest::keyClicks(widgetOf(form_->Edit1), "1234");
+        widgetOf(form_->Edit1)->setSelection(1, 2);
         QApplication::clipboard()->setText("9\n8");
         press(Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("194"));
-        QCOMPARE(form_->Edit1->cursorPosition(), 2);
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("194"));
+        QCOMPARE(widgetOf(form_->Edit1)->cursorPosition(), 2);
         // The box goes on as a one-line box: what follows is typed after the pasted line.
-        QTest::keyClicks(form_->Edit1, "5");
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("1954"));
+        QTest::keyClicks(widgetOf(form_->Edit1), "5");
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("1954"));
     }
 
     void clickingTheDisplayPlacesTheCaret()
     {
-        QTest::keyClicks(form_->Edit1, "123");
+        QTest::keyClicks(widgetOf(form_->Edit1), "123");
         focusOn("1");
-        QTest::mouseClick(form_->Edit1, Qt::LeftButton, {}, QPoint(2, 10));
+        QTest::mouseClick(widgetOf(form_->Edit1), Qt::LeftButton, {}, QPoint(2, 10));
         QCOMPARE(focusName(), QStringLiteral("display"));
-        QCOMPARE(form_->Edit1->selectedText(), QString());
+        QCOMPARE(widgetOf(form_->Edit1)->selectedText(), QString());
     }
 
     void calculationByKeyboardOnly()
@@ -274,7 +274,7 @@ private slots:
         press(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(focusName(), QStringLiteral("equals"));
         press(Qt::Key_Return);
-        QCOMPARE(form_->Edit1->text(), QStringLiteral("15"));
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("15"));
     }
 };
 

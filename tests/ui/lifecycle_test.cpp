@@ -4,8 +4,6 @@
 #include "program_watch.h"
 #include "window_test_support.h"
 
-#include "app/run_program.h"
-
 #include <QTimer>
 
 #include <functional>
@@ -21,7 +19,8 @@ void runMainForm(const std::function<void(TForm1 &)> &whileRunning,
         if (expect)
             expect(watchdog);
         QTimer::singleShot(0, qApp, [&] {
-            QTRY_VERIFY(Form1 && (Form1->isVisible() || Form1->isMinimized()));
+            QTRY_VERIFY(Form1 &&
+                        (widgetOf(*Form1)->isVisible() || widgetOf(*Form1)->isMinimized()));
             whileRunning(*Form1);
         });
     });
@@ -60,11 +59,11 @@ private slots:
         QRect restored;
         runMainForm([&](TForm1 &form) {
             QTest::qWait(50);
-            seen = form.windowState();
-            form.showNormal();
-            QTRY_COMPARE(form.frameGeometry(), QRect(206, 174, 696, 480));
-            restored = form.frameGeometry();
-            form.close();
+            seen = widgetOf(form)->windowState();
+            widgetOf(form)->showNormal();
+            QTRY_COMPARE(widgetOf(form)->frameGeometry(), QRect(206, 174, 696, 480));
+            restored = widgetOf(form)->frameGeometry();
+            widgetOf(form)->close();
         });
         QCOMPARE(int(seen), state);
         QCOMPARE(restored, QRect(206, 174, 696, 480));
@@ -78,12 +77,12 @@ private slots:
             TForm1 *second = nullptr;
             Application->CreateForm(second);
             QCOMPARE(Application->MainForm(), &main);
-            second->show();
-            second->close();
+            second->Show();
+            second->Close();
             // Closing another form ends nothing: the loop is still there to run this timer.
-            QTimer::singleShot(50, &main, [&] {
+            QTimer::singleShot(50, widgetOf(main), [&] {
                 loopWentOn = true;
-                main.close();
+                widgetOf(main)->close();
             });
         });
         QVERIFY(loopWentOn);
@@ -94,9 +93,9 @@ private slots:
         QString shown;
         runMainForm(
             [&](TForm1 &form) {
-                QTest::mouseClick(form.Button12, Qt::LeftButton);
-                QVERIFY(form.isVisible());
-                form.close();
+                QTest::mouseClick(widgetOf(form.Button12), Qt::LeftButton);
+                QVERIFY(widgetOf(form)->isVisible());
+                widgetOf(form)->close();
             },
             [&](ModalWatchdog &watchdog) {
                 watchdog.expectBox([&](QMessageBox &box) {
@@ -112,10 +111,10 @@ private slots:
         runMainForm([&](TForm1 &form) {
             QCOMPARE(QByteArray::fromStdString(Application->Title()),
                      QByteArray("ui_lifecycle_test"));
-            QCOMPARE(form.windowTitle(), QStringLiteral("Form1"));
-            QCOMPARE(form.windowIconText(), QStringLiteral("ui_lifecycle_test"));
+            QCOMPARE(widgetOf(form)->windowTitle(), QStringLiteral("Form1"));
+            QCOMPARE(widgetOf(form)->windowIconText(), QStringLiteral("ui_lifecycle_test"));
             QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
-            form.close();
+            widgetOf(form)->close();
         });
     }
 };

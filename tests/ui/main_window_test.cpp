@@ -13,9 +13,10 @@
 namespace {
 
 using Field = std::function<QWidget *(TForm1 &)>;
-#define FIELD(BUTTON, HANDLER, KEY) {#BUTTON, [](TForm1 &f) -> QWidget * { return f.BUTTON; }},
-const std::map<QString, Field> fields = {{"Edit1", [](TForm1 &f) -> QWidget * { return f.Edit1; }},
-                                         TFORM1_KEYS(FIELD)};
+#define FIELD(BUTTON, HANDLER, KEY)                                                                \
+    {#BUTTON, [](TForm1 &f) -> QWidget * { return widgetOf(f.BUTTON); }},
+const std::map<QString, Field> fields = {
+    {"Edit1", [](TForm1 &f) -> QWidget * { return widgetOf(f.Edit1); }}, TFORM1_KEYS(FIELD)};
 #undef FIELD
 
 } // namespace
@@ -71,18 +72,21 @@ private slots:
         QVERIFY(control);
         QCOMPARE(control->objectName(), name);
         QCOMPARE(controlNamed(*form_, accessibleName), control);
-        QCOMPARE(form_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).at(creationIndex),
-                 control);
+        QCOMPARE(
+            widgetOf(*form_)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).at(creationIndex),
+            control);
         QCOMPARE(control->geometry(), bounds);
-        QCOMPARE(control->font(), form_->font());
+        QCOMPARE(control->font(), widgetOf(*form_)->font());
         if (className == "TEdit") {
-            auto *edit = dynamic_cast<TEdit *>(control);
+            QVERIFY(dynamic_cast<TEdit *>(controlOf(control)));
+            auto *edit = qobject_cast<QLineEdit *>(control);
             QVERIFY(edit);
             QCOMPARE(edit->text(), caption);
             QCOMPARE(edit->maxLength(), QLineEdit().maxLength());
             QCOMPARE(edit->maxLength(), calc::displayMaxLength);
         } else {
-            auto *button = dynamic_cast<TButton *>(control);
+            QVERIFY(dynamic_cast<TButton *>(controlOf(control)));
+            auto *button = qobject_cast<QPushButton *>(control);
             QVERIFY(button);
             QCOMPARE(button->text(), caption);
             QCOMPARE(button->focusPolicy(), Qt::StrongFocus);
@@ -90,8 +94,8 @@ private slots:
         }
         // Its place in the focus chain that starts at the display.
         int position = 0;
-        for (QWidget *w = form_->Edit1; w != control; w = w->nextInFocusChain()) {
-            if (w->parentWidget() == form_.get() && (w->focusPolicy() & Qt::TabFocus))
+        for (QWidget *w = widgetOf(form_->Edit1); w != control; w = w->nextInFocusChain()) {
+            if (w->parentWidget() == widgetOf(*form_) && (w->focusPolicy() & Qt::TabFocus))
                 ++position;
             QVERIFY2(position <= 17, "left the window's controls");
         }
@@ -100,24 +104,25 @@ private slots:
 
     void window()
     {
-        QCOMPARE(form_->objectName(), QStringLiteral("Form1"));
-        QCOMPARE(form_->windowTitle(), QStringLiteral("Form1"));
-        QCOMPARE(form_->frameGeometry(), QRect(206, 174, 696, 480));
-        const Qt::WindowFlags flags = form_->windowFlags();
+        QCOMPARE(widgetOf(*form_)->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(widgetOf(*form_)->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(widgetOf(*form_)->frameGeometry(), QRect(206, 174, 696, 480));
+        const Qt::WindowFlags flags = widgetOf(*form_)->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
-        QCOMPARE(form_->windowState(), Qt::WindowNoState);
-        QCOMPARE(form_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 18);
-        QVERIFY(form_->autoFillBackground());
-        QCOMPARE(form_->palette().color(QPalette::Window), QPalette().color(QPalette::Button));
-        QCOMPARE(form_->palette().color(QPalette::WindowText),
+        QCOMPARE(widgetOf(*form_)->windowState(), Qt::WindowNoState);
+        QCOMPARE(widgetOf(*form_)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 18);
+        QVERIFY(widgetOf(*form_)->autoFillBackground());
+        QCOMPARE(widgetOf(*form_)->palette().color(QPalette::Window),
+                 QPalette().color(QPalette::Button));
+        QCOMPARE(widgetOf(*form_)->palette().color(QPalette::WindowText),
                  QPalette().color(QPalette::WindowText));
     }
 
     void font()
     {
-        const QFont font = form_->font();
+        const QFont font = widgetOf(*form_)->font();
         QCOMPARE(font.family(), QStringLiteral("ＭＳ Ｐゴシック"));
         QCOMPARE(font.pixelSize(), 12);
         QVERIFY(!font.bold() && !font.italic() && !font.underline() && !font.strikeOut());
@@ -126,7 +131,7 @@ private slots:
 
     void icon()
     {
-        const QIcon icon = form_->windowIcon();
+        const QIcon icon = widgetOf(*form_)->windowIcon();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.cacheKey(), QApplication::windowIcon().cacheKey());
         const QImage image(ui::programIcon());
@@ -144,22 +149,22 @@ private slots:
 
     void startsEmptyWithFocusOnDisplay()
     {
-        QCOMPARE(form_->Edit1->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), form_->Edit1);
+        QCOMPARE(widgetOf(form_->Edit1)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), widgetOf(form_->Edit1));
         QCOMPARE(stateValues(form_->CalculatorState), (std::array<double, 8>{}));
     }
 
     void enlargingMovesNothing()
     {
         std::vector<QRect> before;
-        for (QWidget *w : form_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        for (QWidget *w : widgetOf(*form_)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             before.push_back(w->geometry());
-        form_->resize(form_->size() + QSize(300, 200));
-        QTRY_COMPARE(form_->frameGeometry().size(), QSize(996, 680));
-        form_->showMaximized();
-        QTRY_VERIFY(form_->isMaximized());
+        widgetOf(*form_)->resize(widgetOf(*form_)->size() + QSize(300, 200));
+        QTRY_COMPARE(widgetOf(*form_)->frameGeometry().size(), QSize(996, 680));
+        widgetOf(*form_)->showMaximized();
+        QTRY_VERIFY(widgetOf(*form_)->isMaximized());
         std::vector<QRect> after;
-        for (QWidget *w : form_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        for (QWidget *w : widgetOf(*form_)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             after.push_back(w->geometry());
         QCOMPARE(after, before);
     }

@@ -29,7 +29,7 @@ private slots:
         const QString language = QLocale::system().name().section('_', 0, 0);
         const auto expected = contextMenuTexts.find(language);
         QVERIFY2(expected != contextMenuTexts.end(), qPrintable("no texts for " + language));
-        std::unique_ptr<QMenu> menu(form_->Edit1->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(widgetOf(form_->Edit1)->createStandardContextMenu());
         QStringList texts;
         for (const QAction *action : menu->actions())
             if (!action->isSeparator())

@@ -57,8 +57,8 @@ std::array<double, 8> stateValues(const calc::CalculatorState &s)
 void WindowTest::init()
 {
     form_ = std::make_unique<TForm1>(nullptr);
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    form_->Show();
+    QVERIFY(QTest::qWaitForWindowActive(widgetOf(*form_)));
 }
 
 void WindowTest::cleanup()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/run_program.h"
 #include "forms/TApplication.h"
+#include "forms/qt/qt_widgets.h"
+#include "forms/qt/start_up.h"
 #include "modal_watchdog.h"
 #include "rtl/extended.h"
 #include "ui/Unit1.h"
@@ -18,8 +21,24 @@
 // command. Call before the application object exists.
 void pinTestWorld();
 
+using forms::qt::controlOf;
+using forms::qt::widgetOf;
+
 // The control of `form` with the accessible name `name`, or null.
 QWidget *controlNamed(const QWidget &form, const QString &name);
+inline QWidget *controlNamed(const TForm &form, const QString &name)
+{
+    return controlNamed(*widgetOf(form), name);
+}
+
+// The program as it starts: the Qt layer's start-up steps with the program's icon, then the
+// entry function's steps with `MainForm` as the main window's class. Returns the exit code.
+template <class MainForm> int runProgram(int argc, char *argv[], MainForm *&reference)
+{
+    return forms::qt::startProgram(
+        argc, argv, ui::programIcon(),
+        [&](const forms::EntryArguments &) { return runProgram(reference); });
+}
 
 // The accessible name of the widget with the focus, or "(none)".
 QString focusName();

@@ -1,0 +1,62 @@
+// The form's toolkit-free part: building it from its stored layout.
+#include "TButton.h"
+#include "TEdit.h"
+#include "TForm.h"
+#include "layout_scaling.h"
+
+#include <algorithm>
+#include <utility>
+
+TForm::~TForm()
+{
+    // The controls' windows go before the form's, the last created first.
+    while (!controls_.empty())
+        controls_.pop_back();
+}
+
+void TForm::ReadLayout(const std::string &resourceName, const FormBindings &bindings)
+{
+    forms::FormLayout layout = forms::readFormLayout(resourceName);
+    forms::scaleLayout(layout, ScreenPixelsPerInch(), [&](int fontHeight) {
+        forms::FontLayout scaled = layout.font;
+        scaled.height = fontHeight;
+        return TextHeightOf(scaled);
+    });
+    ApplyWindowLayout(layout);
+
+    std::vector<std::pair<int, TControl *>> tabOrder;
+    for (const forms::ControlLayout &stored : layout.controls) {
+        std::unique_ptr<TControl> control;
+        switch (stored.controlClass) {
+        case forms::ControlClass::Edit:
+            control = std::make_unique<TEdit>(this);
+            break;
+        case forms::ControlClass::Button:
+            control = std::make_unique<TButton>(this);
+            break;
+        }
+        control->SetName(stored.name);
+        control->SetCaption(stored.caption);
+        control->SetBounds(stored.bounds);
+        control->SetAccessibleName(stored.accessibleName);
+        if (!stored.onClick.empty()) {
+            FormBindings::Handler handler = bindings.findHandler(stored.onClick);
+            if (!handler)
+                forms::failRead(resourceName, "no handler " + stored.onClick);
+            // Only a button has a click event: the layout reader sees to that.
+            static_cast<TButton &>(*control).SetOnClick(std::move(handler));
+        }
+        if (!bindings.bindField(stored.name, control.get()))
+            forms::failRead(resourceName,
+                            "no field " + stored.name + " of class " + stored.className);
+        tabOrder.emplace_back(stored.tabOrder, control.get());
+        controls_.push_back(std::move(control));
+    }
+
+    std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<TControl *> inTabOrder;
+    for (const auto &entry : tabOrder)
+        inTabOrder.push_back(entry.second);
+    ApplyTabOrder(inTabOrder);
+}

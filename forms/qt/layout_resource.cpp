@@ -1,0 +1,15 @@
+#include "forms/layout_resource.h"
+
+#include <QFile>
+
+namespace forms {
+
+std::optional<std::string> storedLayout(const std::string &name)
+{
+    QFile file(QStringLiteral(":/forms/") + QString::fromStdString(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll().toStdString();
+}
+
+} // namespace forms

@@ -1,0 +1,27 @@
+#include "start_up.h"
+
+#include "display_failure.h"
+#include "forms/TApplication.h"
+#include "rtl/extended.h"
+
+#include <QGuiApplication>
+
+#include <optional>
+
+namespace forms::qt {
+
+int startProgram(int argc, char *argv[], const char *const programIcon[],
+                 const std::function<int(const EntryArguments &)> &entry)
+{
+    rtl::resetFloatingPointUnit();
+    int argumentCount = argc > 0 ? 1 : 0;
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
+    // The choice of the toolkit's platform, when there is one to make, goes here: before the
+    // application object opens the display.
+    std::optional<DisplayFailureExit> noDisplay(std::in_place, argc > 0 ? argv[0] : nullptr);
+    TApplication application(argumentCount, argv, programIcon);
+    noDisplay.reset();
+    return entry(EntryArguments{});
+}
+
+} // namespace forms::qt

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "forms/program_entry.h"
+
+#include <functional>
+
+namespace forms::qt {
+
+// The name of the program's desktop entry (io.github.dentaku.Dentaku.desktop) without its
+// suffix, by which a desktop matches the window to its launcher and icon.
+inline constexpr char desktopFileName[] = "io.github.dentaku.Dentaku";
+
+// The Qt layer's start-up: resets the floating-point unit, makes the application object with
+// `programIcon`, and returns what `entry` returns. The command line is not read, not even the
+// toolkit's own options: only the program's name is passed on. A program that can open no
+// display ends with a message and exit status 1 before `entry` runs.
+int startProgram(int argc, char *argv[], const char *const programIcon[],
+                 const std::function<int(const EntryArguments &)> &entry);
+
+} // namespace forms::qt
