@@ -7,6 +7,12 @@
 
 #include <windows.h>
 
+TControl::TControl(TComponent *Owner, TForm *Parent)
+    : TComponent(Owner)
+    , parent_(Parent)
+{
+}
+
 TControl::~TControl()
 {
     if (forms::win32::existingFormWindow(this)) {
