@@ -4,7 +4,9 @@
 Writes hicolor/scalable/apps/ID.svg, the same picture drawn on its 32 x 32 pixel grid, and
 hicolor/NxN/apps/ID.png for the sizes that panels and software centres use. A PNG whose size is
 a whole multiple of 32 repeats every pixel; the others average, for each of their pixels, the
-icon's pixels by the area they cover. Everything is integer arithmetic, so the output depends on
+icon's pixels by the area they cover. It also writes ui/MAINICON.ico, the Windows program's
+icon resource, with the 16, 32 and 48 px pictures as 32-bit bitmaps and the 256 px one as PNG,
+as Windows Vista and later store it. Everything is integer arithmetic, so the output depends on
 nothing but the XPM. After changing the icon, run
 
     packaging/icons/render_icons.py
@@ -21,6 +23,9 @@ APP_ID = 'io.github.dentaku.Dentaku'
 PNG_SIZES = (16, 24, 32, 48, 64, 128, 256)
 HERE = os.path.dirname(os.path.abspath(__file__))
 SOURCE = os.path.join(HERE, '..', '..', 'ui', 'MAINICON.xpm')
+ICO = os.path.join(HERE, '..', '..', 'ui', 'MAINICON.ico')
+ICO_SIZES = (16, 32, 48, 256)
+ICO_PNG_FROM = 256  # sizes from here on are stored PNG-compressed
 
 TRANSPARENT = None  # a pixel of colour "None"
 
@@ -120,6 +125,40 @@ def png_bytes(rows):
             + chunk(b'IDAT', zlib.compress(data, 9)) + chunk(b'IEND', b''))
 
 
+def ico_bitmap(rows):
+    """An icon image as Windows stores it uncompressed: a BITMAPINFOHEADER of twice the height,
+    the BGRA pixels bottom-up, then the 1-bit mask (set where transparent), rows padded to 4 bytes."""
+    size = len(rows)
+    header = struct.pack('<IiiHHIIiiII', 40, size, 2 * size, 1, 32, 0, 0, 0, 0, 0, 0)
+    colour = bytearray()
+    mask = bytearray()
+    mask_stride = (size + 31) // 32 * 4
+    for row in reversed(rows):
+        bits = bytearray(mask_stride)
+        for x in range(size):
+            r, g, b, a = row[4 * x:4 * x + 4]
+            colour += bytes((b, g, r, a))
+            if a == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    return header + bytes(colour) + bytes(mask)
+
+
+def ico_bytes(pixels):
+    """An ICO file holding the picture at each of ICO_SIZES."""
+    images = []
+    for size in ICO_SIZES:
+        rows = scaled_rgba(pixels, size)
+        images.append((size, png_bytes(rows) if size >= ICO_PNG_FROM else ico_bitmap(rows)))
+    directory = struct.pack('<HHH', 0, 1, len(images))
+    offset = len(directory) + 16 * len(images)
+    for size, data in images:
+        # A width or height of 0 means 256.
+        directory += struct.pack('<BBBBHHII', size % 256, size % 256, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    return directory + b''.join(data for _, data in images)
+
+
 def icon_files(source=SOURCE):
     """Maps each path below hicolor/ to the bytes it should hold."""
     pixels = read_xpm(source)
@@ -133,12 +172,16 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument('--output', default=os.path.join(HERE, 'hicolor'),
                         help='the hicolor folder to write (default: the one beside this script)')
+    parser.add_argument('--ico', default=ICO,
+                        help='the Windows icon to write (default: ui/MAINICON.ico)')
     args = parser.parse_args()
     for name, content in icon_files().items():
         path = os.path.join(args.output, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, 'wb') as f:
             f.write(content)
+    with open(args.ico, 'wb') as f:
+        f.write(ico_bytes(read_xpm(SOURCE)))
 
 
 if __name__ == '__main__':

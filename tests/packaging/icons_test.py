@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
-"""Holds the committed desktop icons to their one source, ui/MAINICON.xpm.
+"""Holds the committed desktop and Windows icons to their one source, ui/MAINICON.xpm.
 
-Checks that packaging/icons/hicolor holds exactly what render_icons.py makes of the XPM, that the
-32 x 32 PNG is the XPM pixel for pixel, that each whole-multiple size repeats every pixel, and,
-where rsvg-convert is present, that the SVG renders to the same pixels as those PNGs.
+Checks that packaging/icons/hicolor and ui/MAINICON.ico hold exactly what render_icons.py makes
+of the XPM, that the 32 x 32 PNG and the ICO's 32 x 32 image are the XPM pixel for pixel, that
+each whole-multiple size repeats every pixel, that the ICO's images are the PNGs' pictures, and,
+where rsvg-convert and icotool are present, that the SVG renders to the same pixels as those
+PNGs and that icotool reads the ICO as the same pictures.
 """
 
 import os
@@ -15,7 +17,7 @@ import tempfile
 import unittest
 import zlib
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.realpath(__file__))))
 ICONS = os.path.join(ROOT, 'packaging', 'icons')
 sys.path.insert(0, ICONS)
 sys.dont_write_bytecode = True  # leave the source tree as it was
@@ -65,6 +67,46 @@ def read_png(data):
     return width, height, rows
 
 
+def read_ico(data):
+    """Maps each image size of an ICO to its (directory entry, rows of RGBA bytes).
+
+    Bitmap images are read with their 1-bit mask applied: a masked pixel is transparent."""
+    reserved, kind, count = struct.unpack('<HHH', data[:6])
+    assert (reserved, kind) == (0, 1), 'not an icon file'
+    images = {}
+    for i in range(count):
+        entry = struct.unpack('<BBBBHHII', data[6 + 16 * i:22 + 16 * i])
+        width, height, _, _, _, _, length, offset = entry
+        width, height = width or 256, height or 256
+        body = data[offset:offset + length]
+        assert offset + length <= len(data), f'image {i} runs past the end'
+        if body[:8] == b'\x89PNG\r\n\x1a\n':
+            png_width, png_height, rows = read_png(body)
+            assert (png_width, png_height) == (width, height), f'image {i}: PNG size'
+        else:
+            size, bmp_width, bmp_height, planes, bits, compression = struct.unpack(
+                '<IiiHHI', body[:20])
+            assert (size, bmp_width, bmp_height) == (40, width, 2 * height), f'image {i}: header'
+            assert (planes, bits, compression) == (1, 32, 0), f'image {i}: not 32-bit BI_RGB'
+            stride, mask_stride = 4 * width, (width + 31) // 32 * 4
+            colour = body[40:40 + stride * height]
+            mask = body[40 + stride * height:]
+            assert len(mask) == mask_stride * height, f'image {i}: mask size'
+            rows = []
+            for y in range(height):
+                source_row = height - 1 - y  # stored bottom-up
+                line = bytearray()
+                for x in range(width):
+                    b, g, r, a = colour[source_row * stride + 4 * x:source_row * stride + 4 * x + 4]
+                    masked = mask[source_row * mask_stride + x // 8] & (0x80 >> (x % 8))
+                    assert bool(masked) == (a == 0), f'image {i}: mask and alpha at ({x}, {y})'
+                    line += bytes(4) if masked else bytes((r, g, b, a))
+                rows.append(bytes(line))
+        assert width not in images, f'two images of {width} px'
+        images[width] = (entry, rows)
+    return images
+
+
 def pixel(rows, x, y):
     r, g, b, a = rows[y][4 * x:4 * x + 4]
     return None if a == 0 else (r, g, b) if a == 255 else (r, g, b, a)
@@ -111,6 +153,55 @@ class IconsTest(unittest.TestCase):
                 _, _, rows = read_png(self.committed(f'{size}x{size}/apps/{render_icons.APP_ID}.png'))
                 self.assertIsNone(pixel(rows, 0, 0), 'corner stays transparent')
                 self.assertEqual(pixel(rows, size // 2, size // 2)[3:], (), 'centre is opaque')
+
+    def test_committed_ico_is_the_renderer_output(self):
+        with open(render_icons.ICO, 'rb') as f:
+            committed = f.read()
+        self.assertEqual(committed, render_icons.ico_bytes(self.source),
+                         'run packaging/icons/render_icons.py and commit ui/MAINICON.ico')
+
+    def committed_ico(self):
+        with open(render_icons.ICO, 'rb') as f:
+            return read_ico(f.read())
+
+    def test_ico_holds_each_size_as_its_png_picture(self):
+        images = self.committed_ico()
+        self.assertEqual(sorted(images), [16, 32, 48, 256])
+        for size, (entry, rows) in images.items():
+            with self.subTest(size=size):
+                self.assertEqual(entry[4:6], (1, 32), 'one plane, 32 bits a pixel')
+                _, _, png = read_png(self.committed(f'{size}x{size}/apps/{render_icons.APP_ID}.png'))
+                self.assertEqual(rows, png)
+
+    def test_ico_32_px_image_is_the_stored_picture(self):
+        _, rows = self.committed_ico()[32]
+        for y in range(32):
+            for x in range(32):
+                self.assertEqual(pixel(rows, x, y), self.source[y][x], f'pixel ({x}, {y})')
+
+    def test_ico_stores_the_large_image_as_png_and_the_small_ones_as_bitmaps(self):
+        with open(render_icons.ICO, 'rb') as f:
+            data = f.read()
+        count = struct.unpack('<H', data[4:6])[0]
+        for i in range(count):
+            width, _, _, _, _, _, length, offset = struct.unpack('<BBBBHHII', data[6 + 16 * i:22 + 16 * i])
+            with self.subTest(size=width or 256):
+                is_png = data[offset:offset + 8] == b'\x89PNG\r\n\x1a\n'
+                self.assertEqual(is_png, width == 0)
+
+    @unittest.skipUnless(shutil.which('icotool'), 'icotool is not installed')
+    def test_icotool_reads_the_ico_as_the_same_pictures(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            subprocess.run(['icotool', '-x', '-o', scratch, render_icons.ICO], check=True)
+            extracted = sorted(os.listdir(scratch))
+            self.assertEqual(len(extracted), 4, extracted)
+            for name in extracted:
+                with open(os.path.join(scratch, name), 'rb') as f:
+                    width, _, rows = read_png(f.read())
+                with self.subTest(size=width):
+                    _, _, png = read_png(
+                        self.committed(f'{width}x{width}/apps/{render_icons.APP_ID}.png'))
+                    self.assertEqual(rows, png)
 
     @unittest.skipUnless(shutil.which('rsvg-convert'), 'rsvg-convert is not installed')
     def test_svg_renders_as_the_png_of_each_whole_multiple(self):

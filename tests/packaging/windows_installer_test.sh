@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# Builds the Windows packages from the Windows build and checks the MSI under Wine, in a prefix of
+# its own: msiexec /i ... /qn installs the files, the Start menu shortcut and the Apps & features
+# entry; the installed program starts until its window "Form1" shows and exits with 0 when
+# closed; a later version installed over it replaces it; msiexec /x ... /qn leaves nothing.
+#   windows_installer_test.sh WINDOWS_BUILD_DIR WAIT_FOR_WINDOW_EXE
+# Exits with 77 (skipped), saying why, without Wine, wixl or Xvfb.
+set -euo pipefail
+root=$(cd "$(dirname "$(realpath "$0")")/../.." && pwd)
+build=$(realpath "$1")
+wait_for_window=$(realpath "$2")
+
+for tool in wine wineboot wineserver winepath wixl msiinfo Xvfb; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "installer test skipped: $tool is missing (scripts/setup.sh windows installs it)"
+    exit 77
+  fi
+done
+
+work=$build/installer-test
+rm -rf "$work"
+mkdir -p "$work"
+"$root/scripts/package-windows.sh" "$work/dist" --build "$build" --no-install
+version=$(sed -n 's/^project(Dentaku VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
+msi=$work/dist/dentaku-$version-x64.msi
+files=$build/package/files
+
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export LANG=C.UTF-8
+xvfb_pid=
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+product_code() { msiinfo export "$1" Property | tr -d '\r' | sed -n 's/^ProductCode\t//p'; }
+uninstall_key() { echo "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$1"; }
+# The value of NAME under KEY, empty when the key or the value is not there.
+registry_value() {
+  wine reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' \
+    | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"
+}
+registry_has_key() { wine reg query "$1" >/dev/null 2>&1; }
+install_folder=$WINEPREFIX/drive_c/Program\ Files/Dentaku
+shortcuts() {
+  local link
+  for link in "$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Dentaku.lnk" \
+              "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/Start\ Menu/Programs/Dentaku.lnk; do
+    [ ! -e "$link" ] || echo "$link"
+  done
+}
+
+# The whole prefix runs on this display, from its first process on.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+if ! read -r -t 30 display <&"$display_fd"; then
+  echo "FAIL: Xvfb did not start"
+  exit 1
+fi
+exec {display_fd}>&-
+export DISPLAY=:$display
+
+wineboot -i >/dev/null 2>&1
+code=$(product_code "$msi")
+key=$(uninstall_key "$code")
+
+echo "== install"
+wine msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i exited with $?"
+installed=$(cd "$install_folder" 2>/dev/null && ls | sort | tr '\n' ' ')
+[ "$installed" = "LICENSE.txt dentaku-replay.exe dentaku.exe " ] \
+  || fail "Program Files\\Dentaku holds '$installed'"
+for file in dentaku.exe dentaku-replay.exe LICENSE.txt; do
+  cmp -s "$files/$file" "$install_folder/$file" || fail "$file is not the packaged one"
+done
+
+# Windows puts a per-machine shortcut in the common Start menu; Wine in the user's.
+shortcut=$(shortcuts)
+if [ -z "$shortcut" ]; then
+  fail "no Dentaku.lnk in the Start menu"
+else
+  echo "shortcut: ${shortcut#"$WINEPREFIX/"}"
+  [ "$(head -c 4 "$shortcut" | od -An -tx1 | tr -d ' ')" = 4c000000 ] || fail "Dentaku.lnk is not a shell link"
+  # The target path, stored as UTF-16 or in the ANSI code page.
+  if ! LC_ALL=C grep -qaF 'Dentaku\dentaku.exe' "$shortcut" \
+     && ! iconv -f UTF-16LE -t UTF-8 <"$shortcut" 2>/dev/null | LC_ALL=C grep -qaF 'Dentaku\dentaku.exe'; then
+    fail "Dentaku.lnk does not point to Dentaku\\dentaku.exe"
+  fi
+fi
+
+for expected in "DisplayName=Dentaku" "DisplayVersion=$version" "Publisher=The Dentaku developers"; do
+  name=${expected%%=*}
+  actual=$(registry_value "$key" "$name")
+  [ "$actual" = "${expected#*=}" ] || fail "uninstall entry $name is '$actual', not '${expected#*=}'"
+done
+# Windows computes the size from the File table; Wine writes the value but leaves it 0.
+[ -n "$(registry_value "$key" EstimatedSize)" ] || fail "uninstall entry has no EstimatedSize"
+while IFS=$'\t' read -r id _ name size _; do
+  [ "$size" = "$(stat -c %s "$files/${name#*|}")" ] || fail "File table gives $id $size bytes"
+done < <(msiinfo export "$msi" File | tr -d '\r' | tail -n +4)
+# The Apps & features icon is the product icon the installer keeps for the product.
+icon=$(wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null | tr -d '\r' \
+       | sed -n 's/^ *ProductIcon *REG_SZ *//p' | head -1)
+if [ -z "$icon" ] || ! cmp -s "$(winepath -u "$icon")" "$root/ui/MAINICON.ico"; then
+  fail "the product icon '$icon' is not ui/MAINICON.ico"
+fi
+
+echo "== start"
+wine "C:\\Program Files\\Dentaku\\dentaku.exe" &
+program=$!
+# Generous: the first window of a new prefix loads fonts and the window classes.
+wine "$wait_for_window" Form1 120 || fail "the installed program showed no window Form1"
+for _ in $(seq 300); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$program" 2>/dev/null; then
+  fail "the installed program is still running 30 s after WM_CLOSE"
+  kill "$program"
+fi
+status=0
+wait "$program" || status=$?
+[ "$status" -eq 0 ] || fail "the installed program exited with $status"
+
+echo "== upgrade"
+# The next version, with the same upgrade code, replaces this one rather than joining it.
+next=$work/dist/dentaku-next-x64.msi
+(cd "$root" && wixl --arch x64 -D Version="$version.1" -D Files="$(realpath --relative-to=. "$files")" \
+   -D Icon=ui/MAINICON.ico -o "$next" packaging/windows/dentaku.wxs)
+next_code=$(product_code "$next")
+wine msiexec /i "$(winepath -w "$next")" /qn || fail "msiexec /i of the next version exited with $?"
+registry_has_key "$key" && fail "the first version's uninstall entry is still there after the upgrade"
+[ "$(registry_value "$(uninstall_key "$next_code")" DisplayVersion)" = "$version.1" ] \
+  || fail "the next version has no uninstall entry"
+[ -f "$install_folder/dentaku.exe" ] || fail "the upgrade left no dentaku.exe"
+
+echo "== uninstall"
+wine msiexec /x "$(winepath -w "$next")" /qn || fail "msiexec /x exited with $?"
+[ ! -e "$install_folder" ] || fail "Program Files\\Dentaku is still there: $(ls "$install_folder")"
+[ -z "$(shortcuts)" ] || fail "the shortcut is still there: $(shortcuts)"
+for product in "$code" "$next_code"; do
+  registry_has_key "$(uninstall_key "$product")" && fail "the uninstall entry $product is still there"
+  [ ! -e "$WINEPREFIX/drive_c/windows/Installer/$product" ] || fail "the installer's copy of $product is still there"
+done
+wine reg query 'HKLM\Software\Classes\Installer\Products' /s 2>/dev/null | grep -q 'ProductName *REG_SZ *Dentaku' \
+  && fail "the product is still registered"
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "installer test passed"
