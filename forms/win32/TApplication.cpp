@@ -145,9 +145,9 @@ void TApplication::ShowException(const rtl::Exception &error)
 {
     // A fault of the floating-point unit leaves it to be reset; so may the system's own code.
     rtl::resetFloatingPointUnit();
-    forms::win32::showErrorBox(
-        native_->window ? native_->window->handle() : nullptr, native_->title,
-        forms::win32::toWide(rtl::errorBoxText(error.Message())));
+    forms::win32::showErrorBox(native_->window ? native_->window->handle() : nullptr,
+                               native_->title,
+                               forms::win32::toWide(rtl::errorBoxText(error.Message())));
     rtl::resetFloatingPointUnit();
 }
 

@@ -19,8 +19,8 @@ HWND editWindow(const TEdit &edit)
 std::wstring windowText(HWND window)
 {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(
-        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -33,8 +33,8 @@ TEdit::TEdit(TForm *Parent)
     if (Parent) {
         window = forms::win32::formWindowOf(*Parent).addControl(forms::win32::ControlKind::Edit);
     } else {
-        window = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_POPUP | ES_AUTOHSCROLL, 0, 0,
-                                 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        window = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_POPUP | ES_AUTOHSCROLL, 0, 0, 0,
+                                 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         if (!window)
             throw std::runtime_error("CreateWindowExW failed for an edit box");
         forms::win32::makeDisplay(window);

@@ -20,7 +20,8 @@ bool holding = false;
 std::wstring windowText(HWND window)
 {
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 
@@ -46,8 +47,8 @@ void paste(HWND edit)
     SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
 }
 
-LRESULT CALLBACK displayProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                                  UINT_PTR, DWORD_PTR pendingSurrogate)
+LRESULT CALLBACK displayProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR pendingSurrogate)
 {
     auto *highSurrogatePending = reinterpret_cast<bool *>(pendingSurrogate);
     switch (message) {
@@ -94,7 +95,8 @@ LRESULT CALLBACK displayProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM
 
 void makeDisplay(HWND edit)
 {
-    SetWindowSubclass(edit, displayProcedure, subclassId, reinterpret_cast<DWORD_PTR>(new bool(false)));
+    SetWindowSubclass(edit, displayProcedure, subclassId,
+                      reinterpret_cast<DWORD_PTR>(new bool(false)));
 }
 
 void keepDisplayHeld(HWND edit)

@@ -106,10 +106,9 @@ HWND FormWindow::addControl(ControlKind kind)
     const DWORD style =
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | (edit ? DWORD(ES_AUTOHSCROLL) : DWORD(BS_PUSHBUTTON));
     const int id = firstControlId + static_cast<int>(controls_.size());
-    HWND control = CreateWindowExW(edit ? WS_EX_CLIENTEDGE : 0, edit ? L"EDIT" : L"BUTTON", L"",
-                                   style, 0, 0, 0, 0, window_,
-                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance(),
-                                   nullptr);
+    HWND control = CreateWindowExW(
+        edit ? WS_EX_CLIENTEDGE : 0, edit ? L"EDIT" : L"BUTTON", L"", style, 0, 0, 0, 0, window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance(), nullptr);
     if (!control)
         throw std::runtime_error("CreateWindowExW failed for a control");
     if (font_)
@@ -258,8 +257,9 @@ bool FormWindow::takeDialogKey(const MSG &message)
         return false;
     HWND parent = GetParent(message.hwnd);
     // Only a window of this layer is asked: other windows' user data is not ours to read.
-    const auto found = std::find_if(liveForms.begin(), liveForms.end(),
-                                    [&](const FormWindow *form) { return form->window_ == parent; });
+    const auto found =
+        std::find_if(liveForms.begin(), liveForms.end(),
+                     [&](const FormWindow *form) { return form->window_ == parent; });
     if (!parent || found == liveForms.end())
         return false;
     bool taken = false;

@@ -60,9 +60,9 @@ FormWindow &formWindowOf(TForm &form, const std::wstring &className)
     if (found != windows.end())
         return *found->second;
     ApplicationWindow *application = applicationWindow();
-    auto window = std::make_unique<FormWindow>(application ? application->handle() : nullptr,
-                                               className, programIcon(false), programIcon(true),
-                                               eventsOf(form));
+    auto window =
+        std::make_unique<FormWindow>(application ? application->handle() : nullptr, className,
+                                     programIcon(false), programIcon(true), eventsOf(form));
     return *windows.emplace(&form, std::move(window)).first->second;
 }
 

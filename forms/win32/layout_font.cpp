@@ -24,10 +24,10 @@ BYTE charsetFromName(std::string_view name)
 
 HFONT createLayoutFont(const FontSpec &font)
 {
-    HFONT created = CreateFontW(font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL,
-                                font.italic, font.underline, font.strikeOut, font.charset,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                DEFAULT_PITCH | FF_DONTCARE, font.name.c_str());
+    HFONT created = CreateFontW(font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic,
+                                font.underline, font.strikeOut, font.charset, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                font.name.c_str());
     if (!created)
         throw std::runtime_error("CreateFontW failed");
     return created;
