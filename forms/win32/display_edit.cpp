@@ -1,6 +1,7 @@
 #include "display_edit.h"
 
 #include "code_page_text.h"
+#include "error_path.h"
 #include "pasted_text.h"
 
 #include <commctrl.h>

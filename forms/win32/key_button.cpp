@@ -1,5 +1,7 @@
 #include "key_button.h"
 
+#include "error_path.h"
+
 #include <commctrl.h>
 
 namespace forms::win32 {
@@ -7,8 +9,17 @@ namespace {
 
 constexpr UINT_PTR subclassId = 1;
 
+LRESULT keyMessage(HWND button, UINT message, WPARAM wParam, LPARAM lParam);
+
 LRESULT CALLBACK keyProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                               DWORD_PTR)
+{
+    // A click reaches its handler through the form's window procedure, which guards it; this
+    // guard is for the button's own messages.
+    return guarded([&] { return keyMessage(button, message, wParam, lParam); });
+}
+
+LRESULT keyMessage(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_SETFOCUS:
