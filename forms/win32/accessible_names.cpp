@@ -1,5 +1,7 @@
 #include "accessible_names.h"
 
+#include "named_accessible.h"
+
 namespace forms::win32 {
 namespace {
 
@@ -34,16 +36,28 @@ AccessibleNames::~AccessibleNames()
         CoUninitialize();
 }
 
-bool AccessibleNames::set(HWND control, const std::wstring &name)
+void AccessibleNames::set(HWND control, const std::wstring &name)
 {
-    if (!services_ || name.empty())
-        return false;
-    return SUCCEEDED(services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT),
-                                               CHILDID_SELF, PROPID_ACC_NAME, name.c_str()));
+    if (name.empty())
+        return;
+    if (services_ &&
+        SUCCEEDED(services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                            PROPID_ACC_NAME, name.c_str())))
+        return;
+    ownNames_[control] = name;
+}
+
+LRESULT AccessibleNames::namedObject(HWND control, WPARAM flags, LPARAM objectId) const
+{
+    if (static_cast<LONG>(objectId) != static_cast<LONG>(OBJID_CLIENT))
+        return 0;
+    const auto found = ownNames_.find(control);
+    return found == ownNames_.end() ? 0 : namedAccessibleObject(control, flags, found->second);
 }
 
 void AccessibleNames::clear(HWND control)
 {
+    ownNames_.erase(control);
     if (!services_)
         return;
     MSAAPROPID name = PROPID_ACC_NAME;

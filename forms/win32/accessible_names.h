@@ -4,14 +4,15 @@
 
 #include <oleacc.h>
 
+#include <map>
 #include <string>
 
 namespace forms::win32 {
 
 // Names for screen readers, given to the system's accessibility interface as a property of
 // each control's window (IAccPropServices): the name a reader says instead of the caption.
-// Without the interface (no COM, or a system that lacks it) the controls keep the names the
-// system gives them, their captions.
+// Where the interface does not take the name (as on Wine), the name is kept here and the
+// control answers the system's request for its accessible object itself (namedObject).
 class AccessibleNames {
 public:
     AccessibleNames();
@@ -19,12 +20,16 @@ public:
     AccessibleNames(const AccessibleNames &) = delete;
     AccessibleNames &operator=(const AccessibleNames &) = delete;
 
-    // False when the system did not take the name.
-    bool set(HWND control, const std::wstring &name);
+    void set(HWND control, const std::wstring &name);
     // Called before the control's window is destroyed.
     void clear(HWND control);
 
+    // The control's answer to WM_GETOBJECT with `objectId`, when it gives its name itself;
+    // 0 to leave the answer to the system.
+    LRESULT namedObject(HWND control, WPARAM flags, LPARAM objectId) const;
+
 private:
+    std::map<HWND, std::wstring> ownNames_;
     bool comStarted_ = false;
     IAccPropServices *services_ = nullptr;
 };

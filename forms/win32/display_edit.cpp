@@ -1,5 +1,6 @@
 #include "display_edit.h"
 
+#include "accessible_names.h"
 #include "code_page_text.h"
 #include "error_path.h"
 #include "pasted_text.h"
@@ -82,6 +83,11 @@ LRESULT CALLBACK displayProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM
             SendMessageW(edit, EM_SETSEL, 0, -1);
         return result;
     }
+    case WM_GETOBJECT:
+        if (const AccessibleNames *names = accessibleNames())
+            if (const LRESULT named = names->namedObject(edit, wParam, lParam))
+                return named;
+        break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(edit, displayProcedure, subclassId);
         delete highSurrogatePending;

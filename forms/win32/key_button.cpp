@@ -1,5 +1,6 @@
 #include "key_button.h"
 
+#include "accessible_names.h"
 #include "error_path.h"
 
 #include <commctrl.h>
@@ -34,6 +35,11 @@ LRESULT keyMessage(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE:
         // For tools that ask as a dialog would: a push button, the default one while focused.
         return DLGC_BUTTON | (GetFocus() == button ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+    case WM_GETOBJECT:
+        if (const AccessibleNames *names = accessibleNames())
+            if (const LRESULT named = names->namedObject(button, wParam, lParam))
+                return named;
+        break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(button, keyProcedure, subclassId);
         break;
