@@ -12,7 +12,7 @@ class TForm;
 // HWND), which only the layer's implementation and its tests look into.
 class TControl : public TComponent {
 public:
-    // Destroys the toolkit's window, unless the toolkit already did.
+    // Destroys the toolkit's window. A form destroys its controls before its own window goes.
     ~TControl() override;
 
     void *Handle() const { return handle_; }
