@@ -75,7 +75,11 @@ unset LC_ALL
 xvfb_pid= openbox_pid=
 finish() {
   wineserver -k 2>/dev/null || true
-  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
+  # The window manager first, so that it does not see its display go.
+  if [ -n "$openbox_pid" ]; then
+    kill "$openbox_pid" 2>/dev/null || true
+    wait "$openbox_pid" 2>/dev/null || true
+  fi
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap finish EXIT
