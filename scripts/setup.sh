@@ -26,11 +26,13 @@ arm64_packages=(
 )
 # What scripts/test-windows.sh builds and runs with: the cross compiler (POSIX threads), Wine,
 # GoogleTest's sources to build with it, the header-only JSON library, the locale compiler, and
-# Xvfb with openbox for the tests that show a window.
+# Xvfb with openbox for the tests that show a window; and what scripts/package-windows.sh
+# makes the MSI and the zip with, and the packages' tests read the resources with.
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
   googletest nlohmann-json3-dev cmake make python3 locales
   xvfb xauth openbox
+  wixl msitools zip icoutils
 )
 
 mode=${1:-}

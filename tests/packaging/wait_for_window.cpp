@@ -17,8 +17,8 @@ BOOL CALLBACK matchVisibleCaption(HWND window, LPARAM parameter)
 {
     auto *search = reinterpret_cast<Search *>(parameter);
     wchar_t text[256];
-    if (IsWindowVisible(window) && GetWindowTextW(window, text, 256) > 0
-        && std::wcscmp(text, search->caption) == 0) {
+    if (IsWindowVisible(window) && GetWindowTextW(window, text, 256) > 0 &&
+        std::wcscmp(text, search->caption) == 0) {
         search->found = window;
         return FALSE;
     }

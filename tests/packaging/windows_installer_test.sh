@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Windows packages from the Windows build and checks the MSI under Wine, in a prefix of
-# its own: msiexec /i ... /qn installs the files, the Start menu shortcut and the Apps & features
+# Builds the Windows packages from the Windows build, checks the zip's files, and checks the MSI
+# under Wine, in a prefix of its own: msiexec /i ... /qn installs the files, the Start menu shortcut and the Apps & features
 # entry; the installed program starts until its window "Form1" shows and exits with 0 when
 # closed; a later version installed over it replaces it; msiexec /x ... /qn leaves nothing.
 #   windows_installer_test.sh WINDOWS_BUILD_DIR WAIT_FOR_WINDOW_EXE
@@ -10,12 +10,17 @@ root=$(cd "$(dirname "$(realpath "$0")")/../.." && pwd)
 build=$(realpath "$1")
 wait_for_window=$(realpath "$2")
 
-for tool in wine wineboot wineserver winepath wixl msiinfo Xvfb; do
+for tool in wine wineboot wineserver winepath wixl msiinfo strings unzip Xvfb; do
   if ! command -v "$tool" >/dev/null; then
     echo "installer test skipped: $tool is missing (scripts/setup.sh windows installs it)"
     exit 77
   fi
 done
+
+if [ ! -f "$build/app/dentaku.exe" ]; then
+  echo "installer test skipped: this Windows build has no dentaku.exe (its window layer is not built)"
+  exit 77
+fi
 
 work=$build/installer-test
 rm -rf "$work"
@@ -57,6 +62,21 @@ shortcuts() {
   done
 }
 
+echo "== zip"
+zip=$work/dist/dentaku-$version-x64.zip
+listed=$(unzip -Z1 "$zip" | LC_ALL=C sort | tr '\n' ' ')
+[ "$listed" = "LICENSE.txt README.txt dentaku-replay.exe dentaku.exe " ] || fail "the zip holds '$listed'"
+for file in dentaku.exe dentaku-replay.exe LICENSE.txt README.txt; do
+  unzip -p "$zip" "$file" | cmp -s - "$files/$file" || fail "the zip's $file is not the packaged one"
+done
+for file in LICENSE.txt README.txt; do
+  bare=$(unzip -p "$zip" "$file" | grep -cv $'\r$' || true)
+  [ "$bare" = 0 ] || fail "$file has $bare lines without CRLF"
+done
+unzip -p "$zip" LICENSE.txt | tr -d '\r' | cmp -s - "$root/LICENSE" || fail "LICENSE.txt is not LICENSE"
+unzip -p "$zip" README.txt | tail -c +4 | tr -d '\r' | cmp -s - "$root/packaging/windows/README.txt" \
+  || fail "README.txt is not packaging/windows/README.txt after its byte-order mark"
+
 # The whole prefix runs on this display, from its first process on.
 exec {display_fd}<> <(:)
 Xvfb -displayfd "$display_fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -74,7 +94,7 @@ key=$(uninstall_key "$code")
 
 echo "== install"
 wine msiexec /i "$(winepath -w "$msi")" /qn || fail "msiexec /i exited with $?"
-installed=$(cd "$install_folder" 2>/dev/null && ls | sort | tr '\n' ' ')
+installed=$(cd "$install_folder" 2>/dev/null && ls | LC_ALL=C sort | tr '\n' ' ')
 [ "$installed" = "LICENSE.txt dentaku-replay.exe dentaku.exe " ] \
   || fail "Program Files\\Dentaku holds '$installed'"
 for file in dentaku.exe dentaku-replay.exe LICENSE.txt; do
@@ -88,11 +108,12 @@ if [ -z "$shortcut" ]; then
 else
   echo "shortcut: ${shortcut#"$WINEPREFIX/"}"
   [ "$(head -c 4 "$shortcut" | od -An -tx1 | tr -d ' ')" = 4c000000 ] || fail "Dentaku.lnk is not a shell link"
-  # The target path, stored as UTF-16 or in the ANSI code page.
-  if ! LC_ALL=C grep -qaF 'Dentaku\dentaku.exe' "$shortcut" \
-     && ! iconv -f UTF-16LE -t UTF-8 <"$shortcut" 2>/dev/null | LC_ALL=C grep -qaF 'Dentaku\dentaku.exe'; then
-    fail "Dentaku.lnk does not point to Dentaku\\dentaku.exe"
-  fi
+  # Its texts, in the ANSI code page or UTF-16: the target's path and the icon's, which is the
+  # product icon the installer keeps as dentaku.ico.
+  texts=$({ strings -a "$shortcut"; strings -a -el "$shortcut"; } | tr -d '\r')
+  grep -qF 'C:\Program Files\Dentaku\dentaku.exe' <<<"$texts" \
+    || fail "Dentaku.lnk does not point to Program Files\\Dentaku\\dentaku.exe"
+  grep -qE '\\dentaku\.ico$' <<<"$texts" || fail "Dentaku.lnk has not the program's icon"
 fi
 
 for expected in "DisplayName=Dentaku" "DisplayVersion=$version" "Publisher=The Dentaku developers"; do
