@@ -1,0 +1,137 @@
+#include "display_edit.h"
+
+#include "accessible_names.h"
+#include "code_page_text.h"
+#include "error_path.h"
+#include "pasted_text.h"
+
+#include <commctrl.h>
+
+#include <string>
+
+namespace forms::win32 {
+namespace {
+
+constexpr UINT_PTR subclassId = 1;
+
+// Set while the focus comes by a click or by activation, when the text is not selected.
+int focusKeepsSelection = 0;
+// Set while the control's own text is brought to its code-page form, which is no edit.
+bool holding = false;
+
+std::wstring windowText(HWND window)
+{
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+std::wstring clipboardText(HWND owner)
+{
+    std::wstring text;
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto *chars = static_cast<const wchar_t *>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+void paste(HWND edit)
+{
+    const std::wstring pasted = heldByCodePage(firstLine(clipboardText(edit)));
+    // As the control's own paste: it replaces the selection, can be undone, keeps the limit.
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+}
+
+LRESULT CALLBACK displayProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR pendingSurrogate)
+{
+    auto *highSurrogatePending = reinterpret_cast<bool *>(pendingSurrogate);
+    switch (message) {
+    case WM_CHAR: {
+        const auto c = static_cast<wchar_t>(wParam);
+        if (c >= 0xDC00 && c <= 0xDFFF && *highSurrogatePending) {
+            // The second half of a character already entered as "?".
+            *highSurrogatePending = false;
+            return 0;
+        }
+        *highSurrogatePending = c >= 0xD800 && c <= 0xDBFF;
+        if (c < 0x20)
+            break; // control keys: Backspace, Ctrl+C, Ctrl+V (which pastes) and the like
+        const std::wstring held = heldByCodePage(std::wstring_view(&c, 1));
+        return DefSubclassProc(edit, message, held.empty() ? L'?' : held[0], lParam);
+    }
+    case WM_PASTE:
+        paste(edit);
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        ++focusKeepsSelection;
+        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        --focusKeepsSelection;
+        return result;
+    }
+    case WM_SETFOCUS: {
+        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
+        if (focusKeepsSelection == 0)
+            SendMessageW(edit, EM_SETSEL, 0, -1);
+        return result;
+    }
+    case WM_GETOBJECT:
+        if (const AccessibleNames *names = accessibleNames())
+            if (const LRESULT named = names->namedObject(edit, wParam, lParam))
+                return named;
+        break;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(edit, displayProcedure, subclassId);
+        delete highSurrogatePending;
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+} // namespace
+
+void makeDisplay(HWND edit)
+{
+    SetWindowSubclass(edit, displayProcedure, subclassId,
+                      reinterpret_cast<DWORD_PTR>(new bool(false)));
+}
+
+void keepDisplayHeld(HWND edit)
+{
+    if (holding)
+        return;
+    const std::wstring text = windowText(edit);
+    const std::wstring held = heldByCodePage(text);
+    if (held == text)
+        return;
+    DWORD caret = 0;
+    SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+    // Each character that became "?" is one character: the caret stays after the same ones.
+    const auto heldCaret = heldByCodePage(std::wstring_view(text).substr(0, caret)).size();
+    holding = true;
+    SetWindowTextW(edit, held.c_str());
+    holding = false;
+    SendMessageW(edit, EM_SETSEL, heldCaret, static_cast<LPARAM>(heldCaret));
+}
+
+FocusReturn::FocusReturn()
+{
+    ++focusKeepsSelection;
+}
+
+FocusReturn::~FocusReturn()
+{
+    --focusKeepsSelection;
+}
+
+} // namespace forms::win32

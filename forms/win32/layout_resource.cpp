@@ -1,0 +1,23 @@
+#include "forms/layout_resource.h"
+
+#include "code_page_text.h"
+
+#include <windows.h>
+
+namespace forms {
+
+std::optional<std::string> storedLayout(const std::string &name)
+{
+    const HMODULE module = GetModuleHandleW(nullptr);
+    const std::wstring resourceName = win32::wideFromUtf8(name);
+    HRSRC found = FindResourceW(module, resourceName.c_str(), MAKEINTRESOURCEW(10)); // RT_RCDATA
+    if (!found)
+        return std::nullopt;
+    HGLOBAL loaded = LoadResource(module, found);
+    const void *bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes)
+        return std::nullopt;
+    return std::string(static_cast<const char *>(bytes), SizeofResource(module, found));
+}
+
+} // namespace forms
