@@ -2,6 +2,7 @@
 
 #include "forms/TApplication.h"
 #include "forms/display_failure.h"
+#include "forms/platform_choice.h"
 #include "rtl/extended.h"
 #include "ui/program_icon.h"
 
@@ -24,6 +25,7 @@ template <class MainForm> int runProgram(int argc, char *argv[], MainForm *&refe
     // The command line is not read, not even the toolkit's own options: only the program's
     // name is passed on.
     int argumentCount = argc > 0 ? 1 : 0;
+    forms::choosePlatform();
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
     std::optional<forms::DisplayFailureExit> noDisplay(std::in_place, argc > 0 ? argv[0] : nullptr);
     TApplication application(argumentCount, argv, ui::programIcon());
