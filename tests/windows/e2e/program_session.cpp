@@ -1,6 +1,9 @@
 #include "program_session.h"
 
+#include "icon_match.h"
 #include "text_codes.h"
+
+#include <oleacc.h>
 
 #include <atomic>
 #include <cwctype>
@@ -16,6 +19,29 @@ const std::map<std::wstring, std::string> keyNames = {
     {L"+", "plus"},  {L"-", "minus"},  {L"*", "times"}, {L"/", "divide"}, {L"AC", "all clear"},
     {L".", "point"}, {L"=", "equals"},
 };
+
+// The name the system's accessibility interface gives a control, as a screen reader reads it.
+std::string accessibleName(HWND control)
+{
+    IAccessible *accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                          IID_IAccessible,
+                                          reinterpret_cast<void **>(&accessible))) ||
+        !accessible)
+        return {};
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::string result;
+    if (SUCCEEDED(accessible->get_accName(self, &name)) && name) {
+        result = utf8FromWide(name);
+        SysFreeString(name);
+    }
+    accessible->Release();
+    return result;
+}
 
 bool sameClass(HWND window, const wchar_t *name)
 {
@@ -103,11 +129,20 @@ ProgramSession::ProgramSession(const std::wstring &program, int showCommand)
     WaitForInputIdle(process_.hProcess, 15000);
     for (HWND child = GetWindow(main_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         controls_.push_back(child);
-        std::string name;
-        if (sameClass(child, L"Edit")) {
+        // By the accessible name where the system gives the program's own; otherwise by the
+        // class (the display) or the caption (the keys).
+        std::string name = accessibleName(child);
+        bool known = name == "display";
+        for (const auto &[caption, keyName] : keyNames)
+            known = known || name == keyName;
+        if (known) {
+            ++namedByAccessibility_;
+        } else if (sameClass(child, L"Edit")) {
             name = "display";
         } else if (const auto key = keyNames.find(windowText(child)); key != keyNames.end()) {
             name = key->second;
+        } else {
+            name.clear();
         }
         if (!name.empty() && !byName_.count(name))
             byName_[name] = child;
@@ -193,16 +228,13 @@ bool ProgramSession::findErrorBox(ErrorBox &box) const
         box.window = window;
         box.caption = windowText(window);
         box.owner = GetWindow(window, GW_OWNER);
-        HICON systemError = LoadIconW(nullptr, IDI_ERROR);
         for (HWND child = GetWindow(window, GW_CHILD); child;
              child = GetWindow(child, GW_HWNDNEXT)) {
             if (!sameClass(child, L"Static"))
                 continue;
             if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-                DWORD_PTR icon = 0;
-                SendMessageTimeoutW(child, STM_GETICON, 0, 0, SMTO_ABORTIFHUNG, 5000, &icon);
-                box.errorIcon = reinterpret_cast<HICON>(icon) == systemError;
-                box.iconSeen = box.errorIcon ? "the error icon" : "another icon";
+                box.iconSeen = "the " + shownSystemIcon(child) + " icon";
+                box.errorIcon = box.iconSeen == "the error icon";
             } else {
                 box.text = windowText(child);
             }

@@ -55,6 +55,8 @@ public:
     // Ends with exit code 0 after `close`; false with the code otherwise.
     bool waitForExit(DWORD &exitCode) const;
     DWORD processId() const { return process_.dwProcessId; }
+    // How many controls were found by the name the accessibility interface gives them.
+    int namedByAccessibility() const { return namedByAccessibility_; }
 
 private:
     std::vector<HWND> topLevelWindows() const;
@@ -63,6 +65,7 @@ private:
     DWORD mainThread_ = 0;
     std::vector<HWND> controls_;
     std::map<std::string, HWND> byName_;
+    int namedByAccessibility_ = 0;
 };
 
 std::wstring windowText(HWND window);

@@ -220,7 +220,8 @@ void StepRunner::expectError(const json &expected)
         }))
         throw StepFailure{"an error box " + inQuotes(wantedCaption) + ": " + inQuotes(wantedText),
                           "an error box " + inQuotes(box.caption) + ": " + inQuotes(box.text)};
-    if (!box.errorIcon)
+    // The icon is read from the screen: it may be drawn a moment after the box appears.
+    if (!waitUntil([&] { return session_.findErrorBox(box) && box.errorIcon; }))
         throw StepFailure{"the error icon in the box", box.iconSeen};
     HWND main = session_.mainWindow();
     HWND application = GetWindow(main, GW_OWNER);
@@ -363,6 +364,13 @@ std::string runScenario(const json &spec, const std::wstring &program)
     size_t index = 0;
     try {
         ProgramSession session(started, show);
+        static bool namesNoted = false;
+        if (!namesNoted) {
+            namesNoted = true;
+            std::printf("note: %d of %zu controls found by their accessible names, the others "
+                        "by class and caption\n",
+                        session.namedByAccessibility(), session.controls().size());
+        }
         StepRunner steps(scenario, session);
         for (const json &step : spec.at("steps")) {
             ++index;
@@ -410,6 +418,7 @@ int wmain(int argc, wchar_t *argv[])
         return 2;
     }
     const json table = json::parse(in);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     int passed = 0, failed = 0, skipped = 0;
     for (const json &spec : table.at("scenarios")) {
         const std::string name = spec.value("name", "(unnamed)");
