@@ -71,6 +71,9 @@ def start_wine(prefix, env):
 
     The prefix maps dentaku's window font to IPA P Gothic, as the Windows tests' prefix does."""
     wine_env = dict(env, WINEPREFIX=prefix, WINEDEBUG='-all', WINEDLLOVERRIDES='mscoree,mshtml=')
+    os.makedirs(prefix, exist_ok=True)
+    # First the server, kept running: every later step and start uses it.
+    subprocess.run(['wineserver', '-p'], env=wine_env, check=True, timeout=60)
     if not os.path.exists(os.path.join(prefix, 'system.reg')):
         subprocess.run(['wineboot', '-i'], env=wine_env, check=True, timeout=300,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -78,7 +81,6 @@ def start_wine(prefix, env):
                         '/v', 'ＭＳ Ｐゴシック', '/d', 'IPAPGothic', '/f'], env=wine_env,
                        check=True, timeout=120, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL)
-    subprocess.run(['wineserver', '-p'], env=wine_env, check=True, timeout=60)
     # Brings up the prefix's own processes (explorer, services) before the first round.
     subprocess.run(['wineboot'], env=wine_env, check=True, timeout=300,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
