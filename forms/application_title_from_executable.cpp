@@ -1,6 +1,7 @@
 #include "application_title_from_executable.h"
 
 #include "rtl/application_title.h"
+#include "rtl/executable_path.h"
 
 #include <filesystem>
 #include <system_error>
@@ -16,7 +17,7 @@ std::string executablePath()
 
 rtl::AnsiString applicationTitleFromExecutable()
 {
-    return rtl::applicationTitle(rtl::toAnsi(executablePath()), '/');
+    return rtl::applicationTitle(rtl::executablePath(), rtl::pathSeparator);
 }
 
 } // namespace forms

@@ -9,6 +9,10 @@
 #include "rtl/extended.h"
 
 #include <cstring>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -88,6 +92,11 @@ int main(int argc, char **argv)
         }
     }
 
+#ifdef _WIN32
+    // Lines in and answers out byte for byte, as on other systems: no CRLF translation.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     std::ios::sync_with_stdio(false);
     replay::LineReader reader(std::cin, replay::maxLineBytes);
     std::string line;

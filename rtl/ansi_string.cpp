@@ -1,74 +1,6 @@
 #include "ansi_string.h"
 
-#include <cerrno>
-#include <iconv.h>
-#include <stdexcept>
-
 namespace rtl {
-namespace {
-
-// glibc's CP932 is the Windows mapping (0x5C is the backslash); its SHIFT_JIS is not.
-constexpr const char *codePage = "CP932";
-
-class Converter {
-public:
-    Converter(const char *to, const char *from)
-        : handle_(iconv_open(to, from))
-    {
-        if (handle_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error(std::string("iconv cannot convert from ") + from + " to " +
-                                     to);
-    }
-    ~Converter() { iconv_close(handle_); }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-
-    // Converts the whole input; each sequence that cannot be converted is skipped by
-    // skipLength() and replaced by `replacement`.
-    template <typename SkipLength>
-    std::string convert(std::string_view in, std::string_view replacement, SkipLength skipLength)
-    {
-        std::string out;
-        out.reserve(in.size() * 2);
-        iconv(handle_, nullptr, nullptr, nullptr, nullptr);
-        char *src = const_cast<char *>(in.data());
-        size_t srcLeft = in.size();
-        char buffer[256];
-        while (srcLeft > 0) {
-            char *dst = buffer;
-            size_t dstLeft = sizeof buffer;
-            size_t rc = iconv(handle_, &src, &srcLeft, &dst, &dstLeft);
-            out.append(buffer, dst);
-            if (rc != static_cast<size_t>(-1))
-                continue;
-            if (errno == E2BIG)
-                continue;
-            // EILSEQ: no mapping or malformed; EINVAL: cut short at the end.
-            size_t skip = std::min(srcLeft, skipLength(std::string_view(src, srcLeft)));
-            src += skip;
-            srcLeft -= skip;
-            out.append(replacement);
-        }
-        return out;
-    }
-
-private:
-    iconv_t handle_;
-};
-
-Converter &toAnsiConverter()
-{
-    thread_local Converter converter(codePage, "UTF-8");
-    return converter;
-}
-
-Converter &toUtf8Converter()
-{
-    thread_local Converter converter("UTF-8", codePage);
-    return converter;
-}
-
-} // namespace
 
 size_t utf8SequenceLength(std::string_view s)
 {
@@ -79,22 +11,6 @@ size_t utf8SequenceLength(std::string_view s)
         if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
             return 1;
     return n;
-}
-
-void openCodePage()
-{
-    toAnsiConverter();
-    toUtf8Converter();
-}
-
-AnsiString toAnsi(std::string_view utf8)
-{
-    return toAnsiConverter().convert(utf8, "?", utf8SequenceLength);
-}
-
-std::string toUtf8(std::string_view ansi)
-{
-    return toUtf8Converter().convert(ansi, "\xEF\xBF\xBD", characterLength);
 }
 
 AnsiString ansiLowerCase(std::string_view text)

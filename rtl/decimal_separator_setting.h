@@ -2,8 +2,9 @@
 
 namespace rtl {
 
-// The decimal point of the user's numeric settings (LC_ALL, then LC_NUMERIC, then LANG), read
-// through the C library's locale data without touching the process locale. "." when the
+// The decimal point of the user's numeric settings: on POSIX systems LC_ALL, then LC_NUMERIC,
+// then LANG, read through the C library's locale data without touching the process locale; on
+// Windows the decimal symbol of the user's regional settings. "." when the
 // settings cannot be read or their decimal point is not one visible ASCII byte. Only the
 // program's edges (the main window, the replay driver) read it; the number formats and the
 // reader take the separator as an argument.

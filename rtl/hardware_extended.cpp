@@ -1,9 +1,10 @@
 #include "hardware_extended.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
-#include <fenv.h>
-#include <fpu_control.h>
+#include <string>
 #include <system_error>
 
 namespace rtl::hardware {
@@ -39,17 +40,17 @@ DecimalDigits decimalDigits(Extended value)
 
 bool roundsBeyondRange(std::string_view decimal)
 {
+#ifdef _WIN32
+    // MinGW's C++ library reads a long double as a double, out of range beyond 1.8E308; its C
+    // library's strtold rounds correctly to the 80-bit format. The text has a "." and the
+    // program never changes the C locale, whose decimal point that is.
+    const std::string text(decimal);
+    return std::isinf(std::strtold(text.c_str(), nullptr));
+#else
     long double value;
     return std::from_chars(decimal.data(), decimal.data() + decimal.size(), value).ec ==
            std::errc::result_out_of_range;
-}
-
-void resetFloatingPointUnit()
-{
-    // 0x137F: infinity control set, round to nearest, 64-bit precision, all six exceptions masked.
-    constexpr fpu_control_t controlWord = 0x137F;
-    feclearexcept(FE_ALL_EXCEPT);
-    _FPU_SETCW(controlWord);
+#endif
 }
 
 } // namespace rtl::hardware

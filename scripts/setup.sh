@@ -3,6 +3,8 @@
 #   scripts/setup.sh               the native build's packages
 #   scripts/setup.sh arm64         the ARM64 cross build's: cross compiler, emulator, :arm64 libraries
 #   scripts/setup.sh arm64 --check only says whether the ARM64 packages are all there (exit 1 if not)
+#   scripts/setup.sh windows       the Windows cross build's: cross compiler, Wine, GoogleTest's
+#                                  sources, the display the Windows tests may use (also --check)
 set -euo pipefail
 
 packages=(
@@ -23,6 +25,14 @@ arm64_packages=(
   qt6-base-dev:arm64 libgl-dev:arm64
   libgtest-dev:arm64 libgmock-dev:arm64 libgmp-dev:arm64 libmpfr-dev:arm64
 )
+# What scripts/test-windows.sh builds and runs with: the cross compiler (POSIX threads), Wine,
+# GoogleTest's sources to build with it, the header-only JSON library, the locale compiler, and
+# Xvfb with openbox for the tests that show a window.
+windows_packages=(
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+  googletest nlohmann-json3-dev cmake make python3 locales
+  xvfb xauth openbox
+)
 
 mode=${1:-}
 check_only=false
@@ -30,7 +40,8 @@ check_only=false
 case "$mode" in
   "") ;;
   arm64) packages=("${arm64_packages[@]}") ;;
-  *) echo "usage: scripts/setup.sh [arm64 [--check]]" >&2; exit 2 ;;
+  windows) packages=("${windows_packages[@]}") ;;
+  *) echo "usage: scripts/setup.sh [arm64|windows [--check]]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -7,6 +7,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/setup.sh arm64 ||
   echo "The ARM64 cross packages could not be installed: the arm64 test will be skipped."
+scripts/setup.sh windows || echo "The Windows cross packages could not be installed: the windows test will be skipped."
 scripts/build.sh
 (cd build && ctest --output-on-failure --no-tests=error --parallel "$(nproc)")
 

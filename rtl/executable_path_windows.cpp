@@ -1,0 +1,36 @@
+#include "executable_path.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace rtl {
+
+AnsiString executablePath()
+{
+    // The wide name, which holds any path; a path longer than the buffer is asked again with
+    // a larger one, up to the system's limit of 32767 characters.
+    std::vector<wchar_t> wide(MAX_PATH);
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, wide.data(), static_cast<DWORD>(wide.size()));
+        if (length == 0)
+            return AnsiString();
+        if (length < wide.size()) {
+            wide.resize(length);
+            break;
+        }
+        if (wide.size() >= 32768)
+            return AnsiString();
+        wide.resize(wide.size() * 2);
+    }
+    const int size = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(),
+                                         static_cast<int>(wide.size()), nullptr, 0, "?", nullptr);
+    AnsiString out(static_cast<size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0)
+        WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                            out.data(), size, "?", nullptr);
+    return out;
+}
+
+} // namespace rtl

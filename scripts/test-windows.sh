@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# Cross-builds Dentaku for 64-bit Windows and runs its tests there under Wine: the unit tests,
+# the replay answers, the conformance examples, the executable's title, the regional settings'
+# decimal symbol and code page 932 against the host's.
+#   scripts/test-windows.sh [BUILD_DIR] [--no-install] [--display]
+# BUILD_DIR defaults to build-windows. The packages come from scripts/setup.sh windows, which
+# installs nothing when they are present; --no-install only checks for them. Exits with 77
+# (skipped), saying why, when they are missing and cannot be installed. --display runs the
+# tests on an Xvfb display of their own with openbox (DENTAKU_WINDOWS_DISPLAY=1 does the same),
+# for tests that show a window. Each run makes a new Wine prefix inside BUILD_DIR and ends its
+# wineserver, and the display, when it is done.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source=$PWD
+
+build=build-windows
+install=true
+display=${DENTAKU_WINDOWS_DISPLAY:-0}
+for argument in "$@"; do
+  case "$argument" in
+    --no-install) install=false ;;
+    --display) display=1 ;;
+    -*) echo "usage: scripts/test-windows.sh [BUILD_DIR] [--no-install] [--display]" >&2; exit 2 ;;
+    *) build=$argument ;;
+  esac
+done
+
+if $install; then
+  if ! scripts/setup.sh windows; then
+    echo "Windows tests skipped: the packages could not be installed (scripts/setup.sh windows)"
+    exit 77
+  fi
+elif ! missing=$(scripts/setup.sh windows --check); then
+  echo "Windows tests skipped: the packages are not installed ($missing);" \
+       "scripts/setup.sh windows installs them"
+  exit 77
+fi
+mkdir -p "$build"
+build=$(cd "$build" && pwd)
+
+launcher=()
+if command -v ccache >/dev/null; then
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$source")}
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
+# The host's side of the code-page comparison: the same conversions, built for the host.
+mkdir -p "$build/host"
+${launcher:+ccache} g++ -std=c++20 -O2 -Wall -Wextra -Werror -I "$source" \
+  "$source/tests/windows/code_page_table.cpp" "$source/rtl/ansi_string.cpp" "$source/rtl/code_page_posix.cpp" \
+  -o "$build/host/code_page_table"
+
+# Wine takes the Windows locale, and with it the ANSI code page 932, from LANG: the build
+# compiles the Japanese locale rather than depend on the machine's.
+locales=$build/locales
+if [ ! -e "$locales/ja_JP.UTF-8/LC_CTYPE" ]; then
+  mkdir -p "$locales"
+  cmake -DLOCALEDEF="$(command -v localedef)" -DLOCALE=ja_JP -DOUTPUT="$locales/ja_JP.UTF-8" \
+        -P "$source/tests/number_text/compile_locale.cmake"
+fi
+export LOCPATH=$locales
+
+# RelWithDebInfo, as the native build.
+cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/x86_64-w64-mingw32.cmake" \
+      -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+      -DDENTAKU_WERROR=ON -DDENTAKU_GUI=OFF -DDENTAKU_REPLAY=ON -DDENTAKU_BENCHMARKS=OFF \
+      -DDENTAKU_HOST_CODE_PAGE_TABLE="$build/host/code_page_table" >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
+
+export WINEPREFIX=$build/wine WINEARCH=win64 WINEDEBUG=-all
+# No Mono or Gecko installer, which would ask for a download.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export LANG=ja_JP.UTF-8
+unset LC_ALL
+xvfb_pid= openbox_pid=
+finish() {
+  wineserver -k 2>/dev/null || true
+  [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap finish EXIT
+
+if [ "$display" = 1 ]; then
+  rm -f "$build/display-number"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$build/display-number" &
+  xvfb_pid=$!
+  for _ in $(seq 300); do
+    number=$(cat "$build/display-number")
+    [ -n "$number" ] && break
+    sleep 0.1
+  done
+  [ -n "$number" ] || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=:$number
+  openbox &
+  openbox_pid=$!
+else
+  # Nothing here needs a window: Wine must not reach for one.
+  unset DISPLAY WAYLAND_DISPLAY
+fi
+
+rm -rf "$WINEPREFIX"
+wineboot -i
+wineserver -w
+
+ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)"
