@@ -412,6 +412,14 @@ int wmain(int argc, wchar_t *argv[])
                              "[--scenario NAME ...]\n");
         return 2;
     }
+    // Under Wine the windows need an X display; without one there is nothing to drive.
+    const bool onWine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
+    if (onWine && !GetEnvironmentVariableW(L"DISPLAY", nullptr, 0) &&
+        !GetEnvironmentVariableW(L"WAYLAND_DISPLAY", nullptr, 0)) {
+        std::printf("no display for the program's windows (scripts/test-windows.sh --display "
+                    "gives one): skipped\n");
+        return 77;
+    }
     std::ifstream in{std::filesystem::path(scenarios)};
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", utf8FromWide(scenarios).c_str());
