@@ -371,6 +371,14 @@ std::string runScenario(const json &spec, const std::wstring &program)
                         "by class and caption\n",
                         session.namedByAccessibility(), session.controls().size());
         }
+        // Started as from a desktop, the window comes up active, unless it starts minimised.
+        if (show != SW_SHOWMINNOACTIVE && show != SW_MINIMIZE && show != SW_SHOWMINIMIZED) {
+            HWND active = nullptr;
+            if (!waitUntil(
+                    [&] { return (active = GetForegroundWindow()) == session.mainWindow(); }))
+                throw StepFailure{"the main window active after the start",
+                                  "the active window is " + describeWindow(active)};
+        }
         StepRunner steps(scenario, session);
         for (const json &step : spec.at("steps")) {
             ++index;
