@@ -1,6 +1,7 @@
 #include "input_events.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <map>
 #include <vector>
 
@@ -139,10 +140,21 @@ void typeText(const std::string &text)
 
 void clickAt(POINT screenPoint)
 {
+    // Two clicks at one place within the double-click time are a double click, which is not what
+    // the steps mean: a click near the last one and soon after it moves aside.
+    static POINT lastPoint{-1000, -1000};
+    static ULONGLONG lastTime = 0;
+    const int nearX = GetSystemMetrics(SM_CXDOUBLECLK), nearY = GetSystemMetrics(SM_CYDOUBLECLK);
+    if (GetTickCount64() - lastTime <= GetDoubleClickTime() &&
+        std::abs(screenPoint.x - lastPoint.x) <= nearX &&
+        std::abs(screenPoint.y - lastPoint.y) <= nearY)
+        screenPoint.x += lastPoint.x <= screenPoint.x ? -2 * nearX : 2 * nearX;
     SetCursorPos(screenPoint.x, screenPoint.y);
     INPUT inputs[2]{};
     inputs[0].type = inputs[1].type = INPUT_MOUSE;
     inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
     SendInput(2, inputs, sizeof(INPUT));
+    lastPoint = screenPoint;
+    lastTime = GetTickCount64();
 }

@@ -229,9 +229,13 @@ void StepRunner::expectError(const json &expected)
         throw StepFailure{"the box owned by the hidden application window, the main window's owner",
                           "box owner: " + describeWindow(box.owner) +
                               "; main window's owner: " + describeWindow(application)};
-    if (IsWindowVisible(application) || windowText(application) != wantedCaption)
-        throw StepFailure{"a hidden application window titled " + inQuotes(wantedCaption),
-                          describeWindow(application) +
+    // Unseen: hidden, or shown with no size so that it can carry the taskbar entry.
+    RECT place{};
+    GetWindowRect(application, &place);
+    const bool unseen = !IsWindowVisible(application) || IsRectEmpty(&place);
+    if (!unseen || windowText(application) != wantedCaption)
+        throw StepFailure{"an unseen application window titled " + inQuotes(wantedCaption),
+                          describeWindow(application) + " at " + rectText(place) +
                               (IsWindowVisible(application) ? ", visible" : ", hidden")};
     if (IsWindowEnabled(main))
         throw StepFailure{"the main window disabled while the box is open", "it is enabled"};
@@ -304,27 +308,53 @@ void StepRunner::expectWindow(const json &expected)
         throw StepFailure{"the outer rectangle " + rectText(outer), rectText(seen)};
 }
 
+// The clipboard's owner must be a window: with none, the system refuses the new data.
+HWND clipboardOwner()
+{
+    static HWND owner = CreateWindowExW(0, L"STATIC", L"dentaku_win_e2e clipboard", 0, 0, 0, 0, 0,
+                                        HWND_MESSAGE, nullptr, nullptr, nullptr);
+    return owner;
+}
+
+bool putOnClipboard(const std::wstring &text)
+{
+    if (!waitUntil([] { return OpenClipboard(clipboardOwner()) != FALSE; }))
+        return false;
+    EmptyClipboard();
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+    GlobalUnlock(memory);
+    const bool put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    if (!put)
+        GlobalFree(memory);
+    CloseClipboard();
+    return put;
+}
+
 void StepRunner::setDisplay(const std::string &text)
 {
     HWND display = needControl(session_, "display");
     const std::wstring wide = wideFromUtf8(text);
-    if (!OpenClipboard(nullptr))
-        throw StepFailure{"the clipboard", "OpenClipboard failed"};
-    EmptyClipboard();
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (wide.size() + 1) * sizeof(wchar_t));
-    memcpy(GlobalLock(memory), wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
-    GlobalUnlock(memory);
-    SetClipboardData(CF_UNICODETEXT, memory);
-    CloseClipboard();
+    if (!putOnClipboard(wide))
+        throw StepFailure{"the text on the clipboard", "the clipboard refused it"};
     RECT r;
     GetWindowRect(display, &r);
     needForeground(session_);
     clickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    session_.settle();
+    HWND focus = nullptr;
+    if (!waitUntil([&] { return (focus = session_.threadInfo().hwndFocus) == display; }))
+        throw StepFailure{"the focus on the display after a click on it",
+                          "the focus on " + session_.nameOf(focus)};
+    const std::wstring before = session_.displayText();
     DWORD_PTR result = 0;
     SendMessageTimeoutW(display, EM_SETSEL, 0, -1, SMTO_NORMAL, 15000, &result);
     pressNamedKey("ctrl+v");
     session_.settle();
+    // What a paste leaves may differ from the text (its first line, in code page 932), but a
+    // display that did not change at all took no paste.
+    if (before != wide && !waitUntil([&] { return session_.displayText() != before; }))
+        throw StepFailure{"the display to take the pasted " + inQuotes(wide),
+                          "it still shows " + inQuotes(before)};
 }
 
 void StepRunner::close()
