@@ -13,6 +13,12 @@ ratios, not the absolute times.
                      [--also NAME=PROGRAM ...]
 
 --also adds programs to every round, such as an earlier build of dentaku, to measure a change.
+
+--windows BUILD adds the Windows program of that build (build-windows/app/dentaku.exe) and its
+baseline, the same window written directly in Win32 (bench/bare_window_win32.exe), started under
+Wine in a prefix of their own (BUILD/wine-bench) with a warm wineserver, in the same rounds; their
+ratios are against the bare Win32 window, and the sizes of the .exe files (and of the Windows
+packages in dist/, when built) are printed too.
 """
 import argparse
 import os
@@ -43,76 +49,45 @@ def start_xvfb():
     return server, ':' + number
 
 
-def one_start(probe, program, env):
-    """The probe's figures for one start of `program`."""
-    result = subprocess.run([probe, program], env=env, capture_output=True, text=True,
+def one_start(probe, command, env):
+    """The probe's figures for one start of `command` (a program and its arguments)."""
+    result = subprocess.run([probe] + command, env=env, capture_output=True, text=True,
                             timeout=60)
     if result.returncode != 0:
-        sys.exit('%s: %s' % (program, result.stderr.strip()))
+        sys.exit('%s: %s' % (' '.join(command), result.stderr.strip()))
     values = dict(field.split('=') for field in result.stdout.split())
     return {name: float(values[name]) for name in FIELDS}
 
 
-def main():
-    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
-    ap.add_argument('--build', default='build')
-    ap.add_argument('--runs', type=int, default=15, help='counted rounds')
-    ap.add_argument('--warmup', type=int, default=1, help='rounds run first and not counted')
-    ap.add_argument('--lang', help='LANG for the programs (LC_ALL and LC_MESSAGES are unset)')
-    ap.add_argument('--also', action='append', default=[], metavar='NAME=PROGRAM',
-                    help='another program to start in every round')
-    args = ap.parse_args()
+def wine_loader():
+    """The Wine loader itself, not the wrapper script: the probe watches the process it starts,
+    and a script in front would add its own start to both programs' figures."""
+    loader = '/usr/lib/wine/wine64'
+    return loader if os.access(loader, os.X_OK) else shutil.which('wine')
 
-    probe = os.path.join(args.build, 'bench', 'startup_probe')
-    programs = [('dentaku', os.path.join(args.build, 'app', 'dentaku')),
-                ('bare Qt window', os.path.join(args.build, 'bench', 'bare_window')),
-                # The same with dentaku's window font ("ＭＳ Ｐゴシック" drawn with IPA P Gothic):
-                # what that font costs.
-                ('bare + font', os.path.join(args.build, 'bench', 'bare_window_font')),
-                ('xcalc', shutil.which('xcalc'))]
-    programs += [tuple(extra.split('=', 1)) for extra in args.also]
-    for tool in ('Xvfb', 'xcalc'):
-        if not shutil.which(tool):
-            print('%s is missing (scripts/setup.sh installs it); skipped' % tool)
-            sys.exit(SKIP)
-    for path in [probe] + [program for _, program in programs]:
-        if not os.access(path, os.X_OK):
-            sys.exit('%s is missing: build with DENTAKU_GUI and DENTAKU_BENCHMARKS on' % path)
 
-    xvfb, display = start_xvfb()
-    runtime = tempfile.mkdtemp(prefix='dentaku-startup-')
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM='xcb', XDG_RUNTIME_DIR=runtime)
-    for variable in ('DENTAKU_SHOWCMD', 'WAYLAND_DISPLAY'):
-        env.pop(variable, None)
-    if args.lang:
-        env['LANG'] = args.lang
-        for variable in ('LC_ALL', 'LC_MESSAGES', 'LANGUAGE'):
-            env.pop(variable, None)
-    rounds = []
-    try:
-        for number in range(args.warmup + args.runs):
-            # Each round starts with another program, so none is always first after a pause.
-            shift = number % len(programs)
-            order = programs[shift:] + programs[:shift]
-            figures = {name: one_start(probe, program, env) for name, program in order}
-            if number >= args.warmup:
-                rounds.append(figures)
-    finally:
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(runtime, ignore_errors=True)
+def start_wine(prefix, env):
+    """A Wine prefix of the benchmark's own, with its server kept running between starts.
 
-    print('%d counted rounds after %d warm-up, interleaved; medians:' % (args.runs, args.warmup))
-    print('%-16s %9s %9s %9s %9s %9s %9s' % ('', 'map ms', 'drawn ms', 'CPU ms', 'ticks ms',
-                                             'RSS MiB', 'PSS MiB'))
-    for name, _ in programs:
-        m = {f: statistics.median(r[name][f] for r in rounds) for f in FIELDS}
-        print('%-16s %9.1f %9.1f %9.1f %9.0f %9.2f %9.2f' % (
-            name, m['map_ms'], m['damage_ms'], m['cpu_ms'], m['tick_ms'],
-            m['rss_kib'] / 1024, m['pss_kib'] / 1024))
+    The prefix maps dentaku's window font to IPA P Gothic, as the Windows tests' prefix does."""
+    wine_env = dict(env, WINEPREFIX=prefix, WINEDEBUG='-all', WINEDLLOVERRIDES='mscoree,mshtml=')
+    os.makedirs(prefix, exist_ok=True)
+    # First the server, kept running: every later step and start uses it.
+    subprocess.run(['wineserver', '-p'], env=wine_env, check=True, timeout=60)
+    if not os.path.exists(os.path.join(prefix, 'system.reg')):
+        subprocess.run(['wineboot', '-i'], env=wine_env, check=True, timeout=300,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(['wine', 'reg', 'add', r'HKCU\Software\Wine\Fonts\Replacements',
+                        '/v', 'ＭＳ Ｐゴシック', '/d', 'IPAPGothic', '/f'], env=wine_env,
+                       check=True, timeout=120, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+    # Brings up the prefix's own processes (explorer, services) before the first round.
+    subprocess.run(['wineboot'], env=wine_env, check=True, timeout=300,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return wine_env
 
-    base = 'bare Qt window'
-    others = [name for name, _ in programs if name != base]
+
+def print_ratios(rounds, base, others):
     print('\nper-round ratios against the %s:' % base)
     print('%-6s' % 'round' + ''.join('  %-*s' % (11 * len(others) - 2, heading)
                                      for _, heading in RATIOS))
@@ -131,6 +106,103 @@ def main():
         for name in others:
             line += '  %-9.3f' % statistics.median(ratios[(name, field)])
     print(line)
+
+
+def print_sizes(paths):
+    print('\nsizes:')
+    for path in paths:
+        if os.path.exists(path):
+            print('%-40s %10d bytes  %8.1f KiB' % (path, os.path.getsize(path),
+                                                    os.path.getsize(path) / 1024))
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    ap.add_argument('--build', default='build')
+    ap.add_argument('--runs', type=int, default=15, help='counted rounds')
+    ap.add_argument('--warmup', type=int, default=1, help='rounds run first and not counted')
+    ap.add_argument('--lang', help='LANG for the programs (LC_ALL and LC_MESSAGES are unset)')
+    ap.add_argument('--also', action='append', default=[], metavar='NAME=PROGRAM',
+                    help='another program to start in every round')
+    ap.add_argument('--windows', metavar='BUILD',
+                    help='also the Windows build in BUILD, under Wine')
+    args = ap.parse_args()
+
+    probe = os.path.join(args.build, 'bench', 'startup_probe')
+    programs = [('dentaku', os.path.join(args.build, 'app', 'dentaku')),
+                ('bare Qt window', os.path.join(args.build, 'bench', 'bare_window')),
+                # The same with dentaku's window font ("ＭＳ Ｐゴシック" drawn with IPA P Gothic):
+                # what that font costs.
+                ('bare + font', os.path.join(args.build, 'bench', 'bare_window_font')),
+                ('xcalc', shutil.which('xcalc'))]
+    programs += [tuple(extra.split('=', 1)) for extra in args.also]
+    windows = []
+    if args.windows:
+        windows = [('dentaku.exe', os.path.join(args.windows, 'app', 'dentaku.exe')),
+                   ('bare Win32 window', os.path.join(args.windows, 'bench',
+                                                      'bare_window_win32.exe'))]
+        if not shutil.which('wine') or not shutil.which('wineserver'):
+            print('wine is missing (scripts/setup.sh installs it); skipped')
+            sys.exit(SKIP)
+    for tool in ('Xvfb', 'xcalc'):
+        if not shutil.which(tool):
+            print('%s is missing (scripts/setup.sh installs it); skipped' % tool)
+            sys.exit(SKIP)
+    for path in [probe] + [program for _, program in programs]:
+        if not os.access(path, os.X_OK):
+            sys.exit('%s is missing: build with DENTAKU_GUI and DENTAKU_BENCHMARKS on' % path)
+    for _, path in windows:
+        if not os.path.isfile(path):
+            sys.exit('%s is missing: build the Windows build with DENTAKU_BENCHMARKS on' % path)
+    commands = [(name, [program], False) for name, program in programs]
+
+    xvfb, display = start_xvfb()
+    runtime = tempfile.mkdtemp(prefix='dentaku-startup-')
+    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM='xcb', XDG_RUNTIME_DIR=runtime)
+    for variable in ('DENTAKU_SHOWCMD', 'WAYLAND_DISPLAY'):
+        env.pop(variable, None)
+    if args.lang:
+        env['LANG'] = args.lang
+        for variable in ('LC_ALL', 'LC_MESSAGES', 'LANGUAGE'):
+            env.pop(variable, None)
+    rounds = []
+    wine_env = None
+    try:
+        if windows:
+            wine_env = start_wine(os.path.join(os.path.abspath(args.windows), 'wine-bench'), env)
+            commands += [(name, [wine_loader(), path], True) for name, path in windows]
+        for number in range(args.warmup + args.runs):
+            # Each round starts with another program, so none is always first after a pause.
+            shift = number % len(commands)
+            order = commands[shift:] + commands[:shift]
+            figures = {name: one_start(probe, command, wine_env if on_wine else env)
+                       for name, command, on_wine in order}
+            if number >= args.warmup:
+                rounds.append(figures)
+    finally:
+        if wine_env:
+            subprocess.run(['wineserver', '-k'], env=wine_env, timeout=60)
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+    print('%d counted rounds after %d warm-up, interleaved; medians:' % (args.runs, args.warmup))
+    print('%-18s %9s %9s %9s %9s %9s %9s' % ('', 'map ms', 'drawn ms', 'CPU ms', 'ticks ms',
+                                             'RSS MiB', 'PSS MiB'))
+    for name, _, _ in commands:
+        m = {f: statistics.median(r[name][f] for r in rounds) for f in FIELDS}
+        print('%-18s %9.1f %9.1f %9.1f %9.0f %9.2f %9.2f' % (
+            name, m['map_ms'], m['damage_ms'], m['cpu_ms'], m['tick_ms'],
+            m['rss_kib'] / 1024, m['pss_kib'] / 1024))
+
+    base = 'bare Qt window'
+    print_ratios(rounds, base, [name for name, _ in programs if name != base])
+    if windows:
+        print_ratios(rounds, 'bare Win32 window', ['dentaku.exe'])
+        print_sizes([path for _, path in windows] +
+                    [os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'dist', name)
+                     for name in ('dentaku-1.0-x64.msi', 'dentaku-1.0-x64.zip')])
+
 
 if __name__ == '__main__':
     main()

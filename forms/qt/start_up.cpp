@@ -1,6 +1,7 @@
 #include "start_up.h"
 
 #include "display_failure.h"
+#include "platform_choice.h"
 #include "forms/TApplication.h"
 #include "rtl/extended.h"
 
@@ -16,8 +17,8 @@ int startProgram(int argc, char *argv[], const char *const programIcon[],
     rtl::resetFloatingPointUnit();
     int argumentCount = argc > 0 ? 1 : 0;
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
-    // The choice of the toolkit's platform, when there is one to make, goes here: before the
-    // application object opens the display.
+    // Before the application object opens the display.
+    choosePlatform();
     std::optional<DisplayFailureExit> noDisplay(std::in_place, argc > 0 ? argv[0] : nullptr);
     TApplication application(argumentCount, argv, programIcon);
     noDisplay.reset();

@@ -1,0 +1,153 @@
+"""An X display with a window manager, a session bus and the accessibility bus, on numbers of
+their own, and the helpers that look at X windows."""
+
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import time
+
+# Every wait ends at the event it waits for; the limit only stops a run that can never succeed,
+# and is long enough for a machine under heavy load.
+LIMIT = 60.0
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, timeout=LIMIT, interval=0.05):
+    """Polls probe() until it returns (value, True); fails naming `what` and the last value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value, done = probe()
+        if done:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"waited {timeout:.0f} s for {what}; last seen: {value!r}")
+        time.sleep(interval)
+
+
+def read_number_from(fd):
+    with os.fdopen(fd) as pipe:
+        return pipe.readline().strip()
+
+
+class Desktop:
+    """Processes started for the run, ended in reverse order by close()."""
+
+    def __init__(self):
+        self.processes = []
+        self.runtime_dir = tempfile.mkdtemp(prefix="dentaku-e2e-")
+        os.chmod(self.runtime_dir, 0o700)
+        self.env = dict(os.environ)
+        for variable in ("QT_QPA_PLATFORM", "DENTAKU_SHOWCMD", "WAYLAND_DISPLAY", "XAUTHORITY",
+                         "DISPLAY", "XDG_SESSION_TYPE", "DBUS_SESSION_BUS_ADDRESS"):
+            self.env.pop(variable, None)
+        self.env.update(LC_ALL="C.UTF-8", LANG="C.UTF-8", XDG_RUNTIME_DIR=self.runtime_dir)
+
+    def start(self, command, **kwargs):
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
+        kwargs.setdefault("stderr", subprocess.DEVNULL)
+        process = subprocess.Popen(command, env=self.env, **kwargs)
+        self.processes.append(process)
+        return process
+
+    def start_xvfb(self):
+        read_end, write_end = os.pipe()
+        # -displayfd: the server picks a free display number and tells us which.
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                    "-nolisten", "tcp"], pass_fds=(write_end,))
+        os.close(write_end)
+        number = read_number_from(read_end)
+        check(number.isdigit(), f"Xvfb reported no display number (it wrote {number!r})")
+        self.env["DISPLAY"] = f":{number}"
+
+    def start_session_bus(self):
+        read_end, write_end = os.pipe()
+        self.start(["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}"],
+                   pass_fds=(write_end,))
+        os.close(write_end)
+        address = read_number_from(read_end)
+        check(address.startswith("unix:"), f"dbus-daemon reported no address ({address!r})")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+        # The accessibility bus, which Qt's accessibility bridge finds through the session bus.
+        self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+
+    def start_openbox(self):
+        log = open(os.path.join(self.runtime_dir, "openbox.log"), "w+")
+        openbox = self.start(["openbox"], stderr=log)
+
+        def announced():
+            out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False).strip()
+            if openbox.poll() is not None:
+                log.seek(0)
+                raise Failure(f"openbox ended with status {openbox.returncode}: {log.read()!r}")
+            return out, "window id" in out
+        wait_for("openbox to announce itself (_NET_SUPPORTING_WM_CHECK on the root window)",
+                 announced)
+
+    def run(self, *command, check=True):
+        try:
+            result = subprocess.run(command, env=self.env, capture_output=True, text=True,
+                                    timeout=LIMIT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"{' '.join(command)} did not end within {LIMIT:.0f} s")
+        if check and result.returncode != 0:
+            raise Failure(f"{' '.join(command)} failed: {result.stderr.strip()}")
+        return result.stdout
+
+    def offer_clipboard(self, text):
+        """Puts text on the clipboard; xclip stays behind as its owner until it is replaced."""
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.env, input=text,
+                       text=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=LIMIT, check=True)
+
+    def windows_named(self, name, mapped_only=True):
+        # Qt's hidden client-leader window carries the application's name, so boxes are looked
+        # for among mapped windows only; a minimised window is not mapped.
+        visible = ["--onlyvisible"] if mapped_only else []
+        out = self.run("xdotool", "search", *visible, "--name", f"^{re.escape(name)}$",
+                       check=False)
+        return [int(w) for w in out.split()]
+
+    def prop(self, window, name):
+        return self.run("xprop", "-id", str(window), name, check=False)
+
+    def active_window(self):
+        return self.run("xdotool", "getactivewindow", check=False).strip()
+
+    def client_geometry(self, window):
+        info = self.run("xwininfo", "-id", str(window))
+        field = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
+        return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
+                field("Width"), field("Height"))
+
+    def outer_geometry(self, window):
+        """The window's place and size with the frame the window manager draws around it, or
+        None while the window manager has not said how wide its frame is."""
+        x, y, width, height = self.client_geometry(window)
+        extents = re.search(r"= (\d+), (\d+), (\d+), (\d+)",
+                            self.prop(window, "_NET_FRAME_EXTENTS"))
+        if not extents:
+            return None
+        left, right, top, bottom = map(int, extents.groups())
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(timeout=10)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
