@@ -32,7 +32,7 @@ arm64_packages=(
 windows_packages=(
   g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
   googletest nlohmann-json3-dev cmake make python3 locales
-  xvfb xauth openbox
+  xvfb xauth openbox x11-utils fonts-ipafont-gothic
   wixl msitools zip icoutils
 )
 

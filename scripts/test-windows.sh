@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Cross-builds Dentaku for 64-bit Windows and runs its tests there under Wine: the unit tests,
 # the replay answers, the conformance examples, the executable's title, the regional settings'
-# decimal symbol and code page 932 against the host's.
-#   scripts/test-windows.sh [BUILD_DIR] [--no-install] [--display]
+# decimal symbol, code page 932 against the host's, the window driven by the scenario table,
+# and the installer.
+#   scripts/test-windows.sh [BUILD_DIR] [--no-install] [--no-display]
 # BUILD_DIR defaults to build-windows. The packages come from scripts/setup.sh windows, which
 # installs nothing when they are present; --no-install only checks for them. Exits with 77
-# (skipped), saying why, when they are missing and cannot be installed. --display runs the
-# tests on an Xvfb display of their own with openbox (DENTAKU_WINDOWS_DISPLAY=1 does the same),
-# for tests that show a window. Each run makes a new Wine prefix inside BUILD_DIR and ends its
+# (skipped), saying why, when they are missing and cannot be installed. The tests run on an
+# Xvfb display of their own with openbox; --no-display (or DENTAKU_WINDOWS_DISPLAY=0) runs them
+# without one, and the tests that show a window skip. Each run makes a new Wine prefix inside BUILD_DIR and ends its
 # wineserver, and the display, when it is done.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,12 +16,13 @@ source=$PWD
 
 build=build-windows
 install=true
-display=${DENTAKU_WINDOWS_DISPLAY:-0}
+display=${DENTAKU_WINDOWS_DISPLAY:-1}
 for argument in "$@"; do
   case "$argument" in
     --no-install) install=false ;;
     --display) display=1 ;;
-    -*) echo "usage: scripts/test-windows.sh [BUILD_DIR] [--no-install] [--display]" >&2; exit 2 ;;
+    --no-display) display=0 ;;
+    -*) echo "usage: scripts/test-windows.sh [BUILD_DIR] [--no-install] [--no-display]" >&2; exit 2 ;;
     *) build=$argument ;;
   esac
 done
@@ -63,7 +65,7 @@ export LOCPATH=$locales
 # RelWithDebInfo, as the native build.
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/x86_64-w64-mingw32.cmake" \
       -DCMAKE_CROSSCOMPILING_EMULATOR=wine -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-      -DDENTAKU_WERROR=ON -DDENTAKU_GUI=OFF -DDENTAKU_REPLAY=ON -DDENTAKU_BENCHMARKS=OFF \
+      -DDENTAKU_WERROR=ON -DDENTAKU_GUI=ON -DDENTAKU_REPLAY=ON -DDENTAKU_BENCHMARKS=OFF \
       -DDENTAKU_HOST_CODE_PAGE_TABLE="$build/host/code_page_table" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
@@ -97,6 +99,14 @@ if [ "$display" = 1 ]; then
   export DISPLAY=:$number
   openbox &
   openbox_pid=$!
+  # The window tests need the window manager at work, not just started.
+  for _ in $(seq 600); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$openbox_pid" 2>/dev/null || { echo "openbox ended at start"; exit 1; }
+    sleep 0.1
+  done
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    { echo "openbox did not announce itself on $DISPLAY within 60 s"; exit 1; }
 else
   # Nothing here needs a window: Wine must not reach for one.
   unset DISPLAY WAYLAND_DISPLAY
@@ -104,6 +114,10 @@ fi
 
 rm -rf "$WINEPREFIX"
 wineboot -i
+wineserver -w
+# The window's font is not among Wine's: it stands in IPA P Gothic for it, as the Linux program
+# does through its toolkit.
+wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'ＭＳ Ｐゴシック' /d IPAPGothic /f >/dev/null
 wineserver -w
 
 ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)"
