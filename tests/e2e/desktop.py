@@ -104,6 +104,20 @@ class Desktop:
             raise Failure(f"{' '.join(command)} failed: {result.stderr.strip()}")
         return result.stdout
 
+    # The user's input. A nested desktop takes it from the display it runs on.
+    def click_at(self, window, x, y):
+        self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
+
+    def press(self, keys):
+        self.run("xdotool", "key", "--clearmodifiers", *keys)
+
+    def type_text(self, text):
+        self.run("xdotool", "type", "--delay", "30", text)
+
+    def close_window(self, window):
+        """Closes the window as its frame's close box does (_NET_CLOSE_WINDOW)."""
+        self.run("wmctrl", "-i", "-c", str(window))
+
     def offer_clipboard(self, text):
         """Puts text on the clipboard; xclip stays behind as its owner until it is replaced."""
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.env, input=text,

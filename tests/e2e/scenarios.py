@@ -77,11 +77,10 @@ class Program:
     def click(self, name):
         check(name in self.centres, f"no control named {name!r}")
         x, y = self.centres[name]
-        self.desktop.run("xdotool", "mousemove", "--window", str(self.window), str(x), str(y),
-                         "click", "1")
+        self.desktop.click_at(self.window, x, y)
 
     def keys(self, keys):
-        self.desktop.run("xdotool", "key", "--clearmodifiers", *keys)
+        self.desktop.press(keys)
 
     def wait_active(self, after):
         wait_for(f"the main window ({self.window}) to be active {after}", lambda: (
@@ -104,7 +103,7 @@ def run_step(program, step):
     elif kind == "keys":
         program.keys(value)
     elif kind == "type":
-        desktop.run("xdotool", "type", "--delay", "30", value)
+        desktop.type_text(value)
     elif kind == "set_display":
         program.click("display")
         wait_for("the display to take the focus", lambda: (
@@ -158,7 +157,7 @@ def run_step(program, step):
         wait_for("the main window to be restored", lambda: (
             (s := program.state()), s == "normal"))
     elif kind == "close":
-        desktop.run("wmctrl", "-i", "-c", str(program.window))
+        desktop.close_window(program.window)
         try:
             code = program.process.wait(timeout=LIMIT)
         except subprocess.TimeoutExpired:

@@ -92,7 +92,7 @@ private slots:
                  (QList<QWidget *>{form.Edit1, form.Button1, form.Button2}));
         // Tab order follows the stored numbers, not the creation order.
         form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form, eventWaitLimitMs));
         QStringList visited{focusName()};
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -105,7 +105,7 @@ private slots:
     {
         TTestForm form("TTESTFORM");
         form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form, eventWaitLimitMs));
         QTest::mouseClick(form.Button2, Qt::LeftButton);
         form.Button2->setFocus(Qt::TabFocusReason);
         QTest::keyClick(form.Button2, Qt::Key_Space);
@@ -135,7 +135,7 @@ private slots:
         TTestForm form("TTESTFORM");
         form.raise = raise;
         form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form, eventWaitLimitMs));
         ErrorBoxSnapshot seen;
         watchdog_.expectBox([&](QMessageBox &box) {
             seen = snapshotOf(box);

@@ -21,7 +21,8 @@ void runMainForm(const std::function<void(TForm1 &)> &whileRunning,
         if (expect)
             expect(watchdog);
         QTimer::singleShot(0, qApp, [&] {
-            QTRY_VERIFY(Form1 && (Form1->isVisible() || Form1->isMinimized()));
+            QTRY_VERIFY_WITH_TIMEOUT(Form1 && (Form1->isVisible() || Form1->isMinimized()),
+                                     eventWaitLimitMs);
             whileRunning(*Form1);
         });
     });
@@ -59,10 +60,12 @@ private slots:
         Qt::WindowStates seen;
         QRect restored;
         runMainForm([&](TForm1 &form) {
-            QTest::qWait(50);
+            // The state asked for at start reaches the window with the platform's answer.
+            QTRY_COMPARE_WITH_TIMEOUT(int(form.windowState()), state, eventWaitLimitMs);
             seen = form.windowState();
             form.showNormal();
-            QTRY_COMPARE(form.frameGeometry(), QRect(206, 174, 696, 480));
+            QTRY_COMPARE_WITH_TIMEOUT(form.frameGeometry(), QRect(206, 174, 696, 480),
+                                      eventWaitLimitMs);
             restored = form.frameGeometry();
             form.close();
         });

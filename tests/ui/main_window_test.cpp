@@ -155,9 +155,9 @@ private slots:
         for (QWidget *w : form_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             before.push_back(w->geometry());
         form_->resize(form_->size() + QSize(300, 200));
-        QTRY_COMPARE(form_->frameGeometry().size(), QSize(996, 680));
+        QTRY_COMPARE_WITH_TIMEOUT(form_->frameGeometry().size(), QSize(996, 680), eventWaitLimitMs);
         form_->showMaximized();
-        QTRY_VERIFY(form_->isMaximized());
+        QTRY_VERIFY_WITH_TIMEOUT(form_->isMaximized(), eventWaitLimitMs);
         std::vector<QRect> after;
         for (QWidget *w : form_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             after.push_back(w->geometry());

@@ -58,7 +58,7 @@ void WindowTest::init()
 {
     form_ = std::make_unique<TForm1>(nullptr);
     form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form_.get(), eventWaitLimitMs));
 }
 
 void WindowTest::cleanup()
