@@ -144,6 +144,13 @@ class Desktop:
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
                 field("Width"), field("Height"))
 
+    def parent_geometry(self, window):
+        """The place and size of the window that holds it, such as the frame a window manager
+        put it in."""
+        tree = self.run("xwininfo", "-id", str(window), "-tree")
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1)
+        return self.client_geometry(parent)
+
     def outer_geometry(self, window):
         """The window's place and size with the frame the window manager draws around it, or
         None while the window manager has not said how wide its frame is."""

@@ -180,10 +180,11 @@ def run_scenario(desktop, accessibility, program_path, centres, scenario, check_
         for number, step in enumerate(scenario["steps"], 1):
             step = f"step {number} {json.dumps(step, ensure_ascii=False)}"
             run_step(program, scenario["steps"][number - 1])
-    except Failure as failure:
+    except Exception as failure:  # also a tool's or the bus's own error: said with the step
         if program:
             program.finish()
-        raise Failure(f"scenario {scenario['name']!r}, {step}: {failure}"
+        what = failure if isinstance(failure, Failure) else f"{type(failure).__name__}: {failure}"
+        raise Failure(f"scenario {scenario['name']!r}, {step}: {what}"
                       + (f"; the program's stderr: {program.stderr.strip()!r}"
                          if program and program.stderr.strip() else ""))
     program.finish()

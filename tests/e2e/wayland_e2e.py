@@ -144,7 +144,7 @@ def through_xwayland(desktop, accessibility, program, centres, case):
         size = wait_for("the window at the stored size 696 x 480", lambda: (
             (g := desktop.client_geometry(started.window)), g[2:] == STORED_OUTER[2:]))
         seen["client"] = size
-        seen["outer"] = desktop.outer_geometry(started.window)
+        seen["frame"] = desktop.parent_geometry(started.window)
     calculation = next(s for s in scenarios.load_scenarios(
         os.path.join(HERE, "scenarios.json")) if s["name"] == "a calculation")
     for scenario in (calculation, {"name": "a calculation with the keyboard",
@@ -194,7 +194,7 @@ def main():
                               ("with the Wayland plugin", args.program)):
             seen = through_xwayland(desktop, accessibility, program, centres, case)
             print(f"ok: {case}: through XWayland, a calculation, nothing on stderr; "
-                  f"client area {seen['client']}, outer {seen['outer']}")
+                  f"client area {seen['client']}, weston's frame window {seen['frame']}")
 
         # The user's own choice is kept: a native Wayland client, with no X11 window.
         env = dict(desktop.env, QT_QPA_PLATFORM="wayland")
