@@ -23,12 +23,19 @@ def control_centres(layout_path):
             for c in controls}
 
 
+def title_from_name(name):
+    """The application title a program file's name gives: up to its first ".", and lower case
+    but for the first character."""
+    stem = name.split(".")[0]
+    return stem[:1] + stem[1:].lower()
+
+
 class Program:
     """One start of the program, with what the steps need to drive and observe it."""
 
     def __init__(self, desktop, accessibility, program, centres, start):
         self.desktop, self.accessibility, self.centres = desktop, accessibility, centres
-        self.title = start.get("title", start.get("program_name", "dentaku"))
+        self.title = start.get("title", title_from_name(start.get("program_name", "dentaku")))
         env = dict(desktop.env)
         show = start.get("show")
         if show is not None:
