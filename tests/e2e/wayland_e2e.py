@@ -7,10 +7,11 @@ QT_QPA_PLATFORM=wayland is kept, and a Wayland session without XWayland gets nat
 "Without the plugin" is a copy of the program beside a qt.conf that points Qt at a plugin
 folder lacking the Wayland plugins; "with" is the system's own folder.
 
-Weston runs on its X11 backend inside Xvfb rather than on its headless one: only there does it
-have a seat, so that its windows get the keyboard focus and xdotool's input on the outer display
-reaches them as a user's would. (On the headless backend no window ever has the focus, and
-Xwayland ends on a synthetic mouse click.)
+The start is checked on weston's headless backend, as CI machines run it. The calculations
+run on weston's X11 backend inside Xvfb: only there does weston have a seat, so that its
+windows get the keyboard focus and xdotool's input on the outer display reaches them as a
+user's would. (On the headless backend no window ever has the focus, and Xwayland ends on a
+synthetic mouse click.)
 
 Exits 77 (skipped) when weston, Xwayland or the Wayland plugin is missing, 0 when every check
 passes, 1 otherwise.
@@ -36,12 +37,16 @@ STORED_OUTER = (206, 174, 696, 480)
 class WestonDesktop(Desktop):
     """Weston on Xvfb; the programs see only Wayland and XWayland, the input comes from Xvfb."""
 
-    def start_weston(self):
-        self.start_xvfb()
-        self.host_env = dict(self.env)
-        socket = f"dentaku-e2e-{os.getpid()}"
+    def start_weston(self, headless=False):
+        if headless:
+            backend = ["--backend=headless-backend.so"]
+        else:
+            self.start_xvfb()
+            self.host_env = dict(self.env)
+            backend = ["--backend=x11-backend.so", "--use-pixman"]
+        socket = f"dentaku-e2e-{os.getpid()}-{'headless' if headless else 'x11'}"
         log = os.path.join(self.runtime_dir, "weston.log")
-        weston = self.start(["weston", "--backend=x11-backend.so", "--use-pixman", "--xwayland",
+        weston = self.start(["weston", *backend, "--xwayland",
                              f"--socket={socket}", f"--log={log}", "--idle-time=0",
                              "--width=1280", "--height=1024"])
 
@@ -141,9 +146,12 @@ def through_xwayland(desktop, accessibility, program, centres, case):
         # Weston publishes no _NET_FRAME_EXTENTS, so the program cannot tell its frame from
         # its client area: it asks for the stored 696 x 480 as the window's size, and weston
         # draws its frame around that.
-        size = wait_for("the window at the stored size 696 x 480", lambda: (
+        wait_for("the window at the stored size 696 x 480", lambda: (
             (g := desktop.client_geometry(started.window)), g[2:] == STORED_OUTER[2:]))
-        seen["client"] = size
+        # Where it lands: read once weston has put it in its frame.
+        wait_for("weston's frame around the window", lambda: (
+            (f := desktop.parent_geometry(started.window)), f[2:] != (1280, 1024)))
+        seen["client"] = desktop.client_geometry(started.window)
         seen["frame"] = desktop.parent_geometry(started.window)
     calculation = next(s for s in scenarios.load_scenarios(
         os.path.join(HERE, "scenarios.json")) if s["name"] == "a calculation")
@@ -154,6 +162,30 @@ def through_xwayland(desktop, accessibility, program, centres, case):
                                         window_checks)
         check(stderr == "", f"{scenario['name']}: the program wrote on standard error: {stderr!r}")
     return seen
+
+
+def opens_on_headless_weston(program_path, programs):
+    """On weston's headless backend, the setting of CI machines: the window comes up on
+    XWayland at the stored size, and nothing is printed. (There is no seat to type with.)"""
+    desktop = WestonDesktop()
+    try:
+        desktop.start_weston(headless=True)
+        for case, program in programs:
+            started = subprocess.Popen([program], env=desktop.env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.PIPE, text=True)
+            try:
+                window = wait_for("the window Form1 mapped on XWayland", lambda: (
+                    (ws := desktop.windows_named("Form1")), bool(ws)))[0]
+                wait_for("the window at the stored size 696 x 480", lambda: (
+                    (g := desktop.client_geometry(window)), g[2:] == STORED_OUTER[2:]))
+            finally:
+                started.terminate()
+                _, stderr = started.communicate(timeout=LIMIT)
+            check(stderr == "", f"headless weston, {case}: the program wrote on standard "
+                                f"error: {stderr!r}")
+            print(f"ok: headless weston, {case}: an X11 window of XWayland, nothing on stderr")
+    finally:
+        desktop.close()
 
 
 def main():
@@ -190,8 +222,10 @@ def main():
               f"status {refused.returncode}, stderr {refused.stderr!r}")
         print("ok: the plugin folder without Wayland lacks it")
 
-        for case, program in (("without the Wayland plugin", without),
-                              ("with the Wayland plugin", args.program)):
+        programs = (("without the Wayland plugin", without),
+                    ("with the Wayland plugin", args.program))
+        opens_on_headless_weston(args.program, programs)
+        for case, program in programs:
             seen = through_xwayland(desktop, accessibility, program, centres, case)
             print(f"ok: {case}: through XWayland, a calculation, nothing on stderr; "
                   f"client area {seen['client']}, weston's frame window {seen['frame']}")
