@@ -85,8 +85,12 @@ class WestonDesktop(Desktop):
     def close_window(self, window):
         # Weston's X window manager takes no _NET_CLOSE_WINDOW: the close box of the frame it
         # draws, at the right of its title bar, 15 and 14 pixels in from the client's corner.
+        # The pointer is first moved over the window and then onto the box, as a hand does:
+        # a pointer already resting there (on the previous window's box) would give weston no
+        # motion to find the new frame under it, and the click would go nowhere.
         left, top, width, _ = self.client_geometry(window)
-        self.host("xdotool", "mousemove", str(left + width - 15), str(top - 14), "click", "1")
+        self.host("xdotool", "mousemove", str(left + width // 2), str(top + 40),
+                  "mousemove", str(left + width - 15), str(top - 14), "click", "1")
 
 
 def plugin_folder_without_wayland(desktop, qt_plugins):
