@@ -35,14 +35,19 @@ def check_window_properties(desktop, program):
 
 
 def photograph(desktop, windows, path):
-    """The screen's area that holds the windows with their frames."""
+    """The windows with their frames, as placed on the screen, on a plain background."""
     boxes = [wait_for(f"the frame of window {w}", lambda w=w: (
         (g := desktop.outer_geometry(w)), g is not None)) for w in windows]
     left, top = min(b[0] for b in boxes), min(b[1] for b in boxes)
     right = max(b[0] + b[2] for b in boxes)
     bottom = max(b[1] + b[3] for b in boxes)
-    desktop.run("import", "-window", "root", "-crop",
-                f"{right - left}x{bottom - top}+{left}+{top}", "+repage", path)
+    command = ["convert", "-size", f"{right - left}x{bottom - top}", "xc:#d4d0c8"]
+    for number, (x, y, width, height) in enumerate(boxes):
+        part = os.path.join(desktop.runtime_dir, f"part-{number}.png")
+        desktop.run("import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+                    "+repage", part)
+        command += [part, "-geometry", f"+{x - left}+{y - top}", "-composite"]
+    desktop.run(*command, path)
 
 
 def take_screenshots(desktop, accessibility, program_path, centres, directory):

@@ -104,6 +104,20 @@ class Desktop:
             raise Failure(f"{' '.join(command)} failed: {result.stderr.strip()}")
         return result.stdout
 
+    # The user's input. A nested desktop takes it from the display it runs on.
+    def click_at(self, window, x, y):
+        self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y), "click", "1")
+
+    def press(self, keys):
+        self.run("xdotool", "key", "--clearmodifiers", *keys)
+
+    def type_text(self, text):
+        self.run("xdotool", "type", "--delay", "30", text)
+
+    def close_window(self, window):
+        """Closes the window as its frame's close box does (_NET_CLOSE_WINDOW)."""
+        self.run("wmctrl", "-i", "-c", str(window))
+
     def offer_clipboard(self, text):
         """Puts text on the clipboard; xclip stays behind as its owner until it is replaced."""
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], env=self.env, input=text,
@@ -129,6 +143,13 @@ class Desktop:
         field = lambda label: int(re.search(label + r":\s+(-?\d+)", info).group(1))
         return (field("Absolute upper-left X"), field("Absolute upper-left Y"),
                 field("Width"), field("Height"))
+
+    def parent_geometry(self, window):
+        """The place and size of the window that holds it, such as the frame a window manager
+        put it in."""
+        tree = self.run("xwininfo", "-id", str(window), "-tree")
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1)
+        return self.client_geometry(parent)
 
     def outer_geometry(self, window):
         """The window's place and size with the frame the window manager draws around it, or

@@ -23,12 +23,19 @@ def control_centres(layout_path):
             for c in controls}
 
 
+def title_from_name(name):
+    """The application title a program file's name gives: up to its first ".", and lower case
+    but for the first character."""
+    stem = name.split(".")[0]
+    return stem[:1] + stem[1:].lower()
+
+
 class Program:
     """One start of the program, with what the steps need to drive and observe it."""
 
     def __init__(self, desktop, accessibility, program, centres, start):
         self.desktop, self.accessibility, self.centres = desktop, accessibility, centres
-        self.title = start.get("title", start.get("program_name", "dentaku"))
+        self.title = start.get("title", title_from_name(start.get("program_name", "dentaku")))
         env = dict(desktop.env)
         show = start.get("show")
         if show is not None:
@@ -77,11 +84,10 @@ class Program:
     def click(self, name):
         check(name in self.centres, f"no control named {name!r}")
         x, y = self.centres[name]
-        self.desktop.run("xdotool", "mousemove", "--window", str(self.window), str(x), str(y),
-                         "click", "1")
+        self.desktop.click_at(self.window, x, y)
 
     def keys(self, keys):
-        self.desktop.run("xdotool", "key", "--clearmodifiers", *keys)
+        self.desktop.press(keys)
 
     def wait_active(self, after):
         wait_for(f"the main window ({self.window}) to be active {after}", lambda: (
@@ -104,7 +110,7 @@ def run_step(program, step):
     elif kind == "keys":
         program.keys(value)
     elif kind == "type":
-        desktop.run("xdotool", "type", "--delay", "30", value)
+        desktop.type_text(value)
     elif kind == "set_display":
         program.click("display")
         wait_for("the display to take the focus", lambda: (
@@ -158,7 +164,7 @@ def run_step(program, step):
         wait_for("the main window to be restored", lambda: (
             (s := program.state()), s == "normal"))
     elif kind == "close":
-        desktop.run("wmctrl", "-i", "-c", str(program.window))
+        desktop.close_window(program.window)
         try:
             code = program.process.wait(timeout=LIMIT)
         except subprocess.TimeoutExpired:
@@ -181,10 +187,11 @@ def run_scenario(desktop, accessibility, program_path, centres, scenario, check_
         for number, step in enumerate(scenario["steps"], 1):
             step = f"step {number} {json.dumps(step, ensure_ascii=False)}"
             run_step(program, scenario["steps"][number - 1])
-    except Failure as failure:
+    except Exception as failure:  # also a tool's or the bus's own error: said with the step
         if program:
             program.finish()
-        raise Failure(f"scenario {scenario['name']!r}, {step}: {failure}"
+        what = failure if isinstance(failure, Failure) else f"{type(failure).__name__}: {failure}"
+        raise Failure(f"scenario {scenario['name']!r}, {step}: {what}"
                       + (f"; the program's stderr: {program.stderr.strip()!r}"
                          if program and program.stderr.strip() else ""))
     program.finish()

@@ -49,7 +49,7 @@ class ErrorBoxTest : public WindowTest {
         QVERIFY(!(seen.flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(seen.flags & Qt::WindowCloseButtonHint);
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
-        QTRY_COMPARE(QApplication::activeWindow(), widgetOf(*form_));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), widgetOf(*form_), eventWaitLimitMs);
     }
 
 private slots:

@@ -84,7 +84,7 @@ private slots:
                                    widgetOf(form.Button2)}));
         // Tab order follows the stored numbers, not the creation order.
         widgetOf(form)->show();
-        QVERIFY(QTest::qWaitForWindowActive(widgetOf(form)));
+        QVERIFY(QTest::qWaitForWindowActive(widgetOf(form), eventWaitLimitMs));
         QStringList visited{focusName()};
         for (int i = 0; i < 3; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -97,7 +97,7 @@ private slots:
     {
         TTestForm form("TTESTFORM");
         widgetOf(form)->show();
-        QVERIFY(QTest::qWaitForWindowActive(widgetOf(form)));
+        QVERIFY(QTest::qWaitForWindowActive(widgetOf(form), eventWaitLimitMs));
         QTest::mouseClick(widgetOf(form.Button2), Qt::LeftButton);
         widgetOf(form.Button2)->setFocus(Qt::TabFocusReason);
         QTest::keyClick(widgetOf(form.Button2), Qt::Key_Space);
@@ -127,7 +127,7 @@ private slots:
         TTestForm form("TTESTFORM");
         form.raise = raise;
         widgetOf(form)->show();
-        QVERIFY(QTest::qWaitForWindowActive(widgetOf(form)));
+        QVERIFY(QTest::qWaitForWindowActive(widgetOf(form), eventWaitLimitMs));
         ErrorBoxSnapshot seen;
         watchdog_.expectBox([&](QMessageBox &box) {
             seen = snapshotOf(box);

@@ -22,7 +22,7 @@ class KeyboardTest : public WindowTest {
         QWidget *control = controlNamed(*form_, name);
         QVERIFY2(control, qPrintable(name));
         control->setFocus(Qt::OtherFocusReason);
-        QTRY_COMPARE(focusName(), name);
+        QTRY_COMPARE_WITH_TIMEOUT(focusName(), name, eventWaitLimitMs);
     }
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
@@ -155,7 +155,8 @@ private slots:
         focusOn(where);
         const calc::CalculatorState before = form_->CalculatorState;
         press(Qt::Key(key));
-        QTest::qWait(20);
+        // Whatever the key could set off is queued by now: run it before looking.
+        QCoreApplication::processEvents();
         QCOMPARE(widgetOf(form_->Edit1)->text(), QStringLiteral("12"));
         QCOMPARE(stateValues(form_->CalculatorState), stateValues(before));
         QCOMPARE(focusName(), where);

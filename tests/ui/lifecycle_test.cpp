@@ -19,8 +19,9 @@ void runMainForm(const std::function<void(TForm1 &)> &whileRunning,
         if (expect)
             expect(watchdog);
         QTimer::singleShot(0, qApp, [&] {
-            QTRY_VERIFY(Form1 &&
-                        (widgetOf(*Form1)->isVisible() || widgetOf(*Form1)->isMinimized()));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                Form1 && (widgetOf(*Form1)->isVisible() || widgetOf(*Form1)->isMinimized()),
+                eventWaitLimitMs);
             whileRunning(*Form1);
         });
     });
@@ -58,10 +59,12 @@ private slots:
         Qt::WindowStates seen;
         QRect restored;
         runMainForm([&](TForm1 &form) {
-            QTest::qWait(50);
+            // The state asked for at start reaches the window with the platform's answer.
+            QTRY_COMPARE_WITH_TIMEOUT(int(widgetOf(form)->windowState()), state, eventWaitLimitMs);
             seen = widgetOf(form)->windowState();
             widgetOf(form)->showNormal();
-            QTRY_COMPARE(widgetOf(form)->frameGeometry(), QRect(206, 174, 696, 480));
+            QTRY_COMPARE_WITH_TIMEOUT(widgetOf(form)->frameGeometry(), QRect(206, 174, 696, 480),
+                                      eventWaitLimitMs);
             restored = widgetOf(form)->frameGeometry();
             widgetOf(form)->close();
         });

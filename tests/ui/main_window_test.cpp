@@ -160,9 +160,10 @@ private slots:
         for (QWidget *w : widgetOf(*form_)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             before.push_back(w->geometry());
         widgetOf(*form_)->resize(widgetOf(*form_)->size() + QSize(300, 200));
-        QTRY_COMPARE(widgetOf(*form_)->frameGeometry().size(), QSize(996, 680));
+        QTRY_COMPARE_WITH_TIMEOUT(widgetOf(*form_)->frameGeometry().size(), QSize(996, 680),
+                                  eventWaitLimitMs);
         widgetOf(*form_)->showMaximized();
-        QTRY_VERIFY(widgetOf(*form_)->isMaximized());
+        QTRY_VERIFY_WITH_TIMEOUT(widgetOf(*form_)->isMaximized(), eventWaitLimitMs);
         std::vector<QRect> after;
         for (QWidget *w : widgetOf(*form_)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             after.push_back(w->geometry());

@@ -29,8 +29,9 @@ void ProgramWatch::start()
     if (!current || current->watchdog_)
         return;
     current->watchdog_ = std::make_unique<ModalWatchdog>();
-    QTimer::singleShot(10000, qApp, [] {
-        current->problems_ << "the program was still running after ten seconds";
+    // Generous, for a loaded machine: it only stops a program that would never end.
+    QTimer::singleShot(60000, qApp, [] {
+        current->problems_ << "waited 60 s for the program to end; it was still running";
         QCoreApplication::exit(1);
     });
     // Called as the application object is destroyed, while its event loop's timers still work.

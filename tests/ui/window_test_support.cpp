@@ -58,7 +58,7 @@ void WindowTest::init()
 {
     form_ = std::make_unique<TForm1>(nullptr);
     form_->Show();
-    QVERIFY(QTest::qWaitForWindowActive(widgetOf(*form_)));
+    QVERIFY(QTest::qWaitForWindowActive(widgetOf(*form_), eventWaitLimitMs));
 }
 
 void WindowTest::cleanup()

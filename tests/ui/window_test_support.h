@@ -17,6 +17,11 @@
 #include <array>
 #include <memory>
 
+// The limit of every wait for an event (a window shown, active, resized, focused): the wait ends
+// at the event, and the limit only stops a test that can never succeed, so it is generous enough
+// for a machine under heavy load.
+inline constexpr int eventWaitLimitMs = 60000;
+
 // Every UI test program runs in the same world: the offscreen platform, the C locale, no show
 // command. Call before the application object exists.
 void pinTestWorld();

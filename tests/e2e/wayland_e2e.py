@@ -1,0 +1,281 @@
+#!/usr/bin/env python3
+"""Runs the program on a Wayland desktop: weston with XWayland, nested in Xvfb.
+
+On a Wayland session the program runs through XWayland, as an X11 client, whether or not Qt's
+Wayland plugin is installed, and prints nothing on standard error. A user's own choice of
+QT_QPA_PLATFORM=wayland is kept, and a Wayland session without XWayland gets native Wayland.
+"Without the plugin" is a copy of the program beside a qt.conf that points Qt at a plugin
+folder lacking the Wayland plugins; "with" is the system's own folder.
+
+The start is checked on weston's headless backend, as CI machines run it. The calculations
+run on weston's X11 backend inside Xvfb: only there does weston have a seat, so that its
+windows get the keyboard focus and xdotool's input on the outer display reaches them as a
+user's would. (On the headless backend no window ever has the focus, and Xwayland ends on a
+synthetic mouse click.)
+
+Exits 77 (skipped) when weston, Xwayland or the Wayland plugin is missing, 0 when every check
+passes, 1 otherwise.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from desktop import LIMIT, Desktop, Failure, check, wait_for  # noqa: E402
+import scenarios  # noqa: E402
+
+SKIP = 77
+HERE = os.path.dirname(os.path.abspath(__file__))
+STORED_OUTER = (206, 174, 696, 480)
+
+
+class WestonDesktop(Desktop):
+    """Weston on Xvfb; the programs see only Wayland and XWayland, the input comes from Xvfb."""
+
+    def start_weston(self, headless=False):
+        if headless:
+            backend = ["--backend=headless-backend.so"]
+        else:
+            self.start_xvfb()
+            self.host_env = dict(self.env)
+            backend = ["--backend=x11-backend.so", "--use-pixman"]
+        socket = f"dentaku-e2e-{os.getpid()}-{'headless' if headless else 'x11'}"
+        log = os.path.join(self.runtime_dir, "weston.log")
+        weston = self.start(["weston", *backend, "--xwayland",
+                             f"--socket={socket}", f"--log={log}", "--idle-time=0",
+                             "--width=1280", "--height=1024"])
+
+        def listening():
+            text = open(log).read() if os.path.exists(log) else ""
+            if weston.poll() is not None:
+                raise Failure(f"weston ended with status {weston.returncode}: {text!r}")
+            found = re.search(r"xserver listening on display (:\d+)", text)
+            ready = found and os.path.exists(os.path.join(self.runtime_dir, socket))
+            return text[-300:], bool(ready)
+        wait_for("weston's socket and its XWayland display", listening)
+        self.env.update(WAYLAND_DISPLAY=socket, XDG_SESSION_TYPE="wayland",
+                        DISPLAY=re.search(r"listening on display (:\d+)", open(log).read())[1])
+        # XWayland starts at the first X client; weston's X window manager then announces itself.
+        wait_for("weston's X window manager (_NET_SUPPORTING_WM_CHECK on XWayland's root)",
+                 lambda: ((out := self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
+                                           check=False).strip()), "window id" in out))
+
+
+    def host(self, *command):
+        subprocess.run(command, env=self.host_env, capture_output=True, timeout=LIMIT, check=True)
+
+    def click_at(self, window, x, y):
+        # Weston's output fills the outer display from its top-left corner, at scale 1, so a
+        # place on XWayland's root is the same place there.
+        left, top, _, _ = self.client_geometry(window)
+        self.host("xdotool", "mousemove", str(left + x), str(top + y), "click", "1")
+
+    def press(self, keys):
+        self.host("xdotool", "key", "--clearmodifiers", *keys)
+
+    def type_text(self, text):
+        self.host("xdotool", "type", "--delay", "30", text)
+
+
+    def close_window(self, window):
+        # Weston's X window manager takes no _NET_CLOSE_WINDOW: the close box of the frame it
+        # draws, at the right of its title bar, 15 and 14 pixels in from the client's corner.
+        # The pointer is first moved over the window and then onto the box, as a hand does:
+        # a pointer already resting there (on the previous window's box) would give weston no
+        # motion to find the new frame under it, and the click would go nowhere.
+        left, top, width, _ = self.client_geometry(window)
+        self.host("xdotool", "mousemove", str(left + width // 2), str(top + 40),
+                  "mousemove", str(left + width - 15), str(top - 14), "click", "1")
+
+
+def plugin_folder_without_wayland(desktop, qt_plugins):
+    """A copy of Qt's plugin folder, by links, without the Wayland platform plugins."""
+    folder = os.path.join(desktop.runtime_dir, "plugins-without-wayland")
+    os.makedirs(os.path.join(folder, "platforms"))
+    for entry in os.listdir(qt_plugins):
+        if entry != "platforms" and not entry.startswith("wayland"):
+            os.symlink(os.path.join(qt_plugins, entry), os.path.join(folder, entry))
+    for plugin in os.listdir(os.path.join(qt_plugins, "platforms")):
+        if "wayland" not in plugin:
+            os.symlink(os.path.join(qt_plugins, "platforms", plugin),
+                       os.path.join(folder, "platforms", plugin))
+    return folder
+
+
+def program_without_wayland(desktop, program, qt_plugins):
+    """The program copied beside a qt.conf that gives Qt the plugin folder without Wayland."""
+    folder = os.path.join(desktop.runtime_dir, "without-wayland")
+    os.makedirs(folder)
+    copy = os.path.join(folder, "dentaku")
+    shutil.copy2(program, copy)
+    with open(os.path.join(folder, "qt.conf"), "w") as conf:
+        conf.write(f"[Paths]\nPlugins = {plugin_folder_without_wayland(desktop, qt_plugins)}\n")
+    return copy
+
+
+def run_program(desktop, program, env_changes, seconds=LIMIT):
+    env = dict(desktop.env)
+    for name, value in env_changes.items():
+        if value is None:
+            env.pop(name, None)
+        else:
+            env[name] = value
+    return subprocess.run([program], env=env, capture_output=True, text=True, timeout=seconds)
+
+
+# The calculation 1 2 + 3 = with the keyboard alone: Tab to the first key, the arrow keys along
+# the tab order, Enter to click. Weston's headless backend has no pointer, and Xwayland ends
+# on a synthetic mouse click there, so keys are the input that both can take.
+KEYBOARD_CALCULATION = (
+    [{"expect_focus": "display"}, {"keys": ["Tab"]}, {"expect_focus": "1"}, {"keys": ["Return"]},
+     {"keys": ["Right"]}, {"expect_focus": "2"}, {"keys": ["Return"]}, {"expect_display": "12"},
+     {"keys": ["Right"] * 9}, {"expect_focus": "plus"}, {"keys": ["Return"]},
+     {"keys": ["Left"] * 8}, {"expect_focus": "3"}, {"keys": ["Return"]},
+     {"keys": ["Right"] * 14}, {"expect_focus": "equals"}, {"keys": ["Return"]},
+     {"expect_display": "15"}, {"close": True}])
+
+
+def through_xwayland(desktop, accessibility, program, centres, case):
+    """A calculation through XWayland: the window is an X11 client (xdotool finds it on
+    XWayland's display), the keys work, and standard error stays empty. Returns where the
+    window landed."""
+    seen = {}
+
+    def window_checks(started):
+        # Weston publishes no _NET_FRAME_EXTENTS, so the program cannot tell its frame from
+        # its client area: it asks for the stored 696 x 480 as the window's size, and weston
+        # draws its frame around that.
+        wait_for("the window at the stored size 696 x 480", lambda: (
+            (g := desktop.client_geometry(started.window)), g[2:] == STORED_OUTER[2:]))
+        # Where it lands: read once weston has put it in its frame.
+        wait_for("weston's frame around the window", lambda: (
+            (f := desktop.parent_geometry(started.window)), f[2:] != (1280, 1024)))
+        seen["client"] = desktop.client_geometry(started.window)
+        seen["frame"] = desktop.parent_geometry(started.window)
+    calculation = next(s for s in scenarios.load_scenarios(
+        os.path.join(HERE, "scenarios.json")) if s["name"] == "a calculation")
+    for scenario in (calculation, {"name": "a calculation with the keyboard",
+                                   "steps": KEYBOARD_CALCULATION}):
+        scenario = dict(scenario, name=f"{scenario['name']} through XWayland, {case}")
+        stderr = scenarios.run_scenario(desktop, accessibility, program, centres, scenario,
+                                        window_checks)
+        check(stderr == "", f"{scenario['name']}: the program wrote on standard error: {stderr!r}")
+    return seen
+
+
+def opens_on_headless_weston(program_path, programs):
+    """On weston's headless backend, the setting of CI machines: the window comes up on
+    XWayland at the stored size, and nothing is printed. (There is no seat to type with.)"""
+    desktop = WestonDesktop()
+    try:
+        desktop.start_weston(headless=True)
+        for case, program in programs:
+            started = subprocess.Popen([program], env=desktop.env, stdout=subprocess.DEVNULL,
+                                       stderr=subprocess.PIPE, text=True)
+            try:
+                window = wait_for("the window Form1 mapped on XWayland", lambda: (
+                    (ws := desktop.windows_named("Form1")), bool(ws)))[0]
+                wait_for("the window at the stored size 696 x 480", lambda: (
+                    (g := desktop.client_geometry(window)), g[2:] == STORED_OUTER[2:]))
+            finally:
+                started.terminate()
+                _, stderr = started.communicate(timeout=LIMIT)
+            check(stderr == "", f"headless weston, {case}: the program wrote on standard "
+                                f"error: {stderr!r}")
+            print(f"ok: headless weston, {case}: an X11 window of XWayland, nothing on stderr")
+    finally:
+        desktop.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--qt-plugins", required=True, help="Qt's plugin folder")
+    parser.add_argument("--layout", default=os.path.join(HERE, "..", "..", "ui", "TFORM1.json"))
+    args = parser.parse_args()
+    for tool in ("weston", "Xwayland", "xdotool", "dbus-daemon"):
+        if not shutil.which(tool):
+            print(f"{tool} is not installed; skipped")
+            return SKIP
+    platforms = os.path.join(args.qt_plugins, "platforms")
+    if not any("wayland" in p for p in os.listdir(platforms)):
+        print(f"Qt's Wayland plugin is not in {platforms} (qt6-wayland); skipped")
+        return SKIP
+    try:
+        from accessibility import Accessibility
+    except ImportError as missing:
+        print(f"{missing} (python3-dbus, for the accessibility bus); skipped")
+        return SKIP
+    centres = scenarios.control_centres(args.layout)
+    desktop = WestonDesktop()
+    try:
+        desktop.start_weston()
+        desktop.start_session_bus()
+        accessibility = Accessibility(desktop.env["DBUS_SESSION_BUS_ADDRESS"])
+        without = program_without_wayland(desktop, args.program, args.qt_plugins)
+
+        # The folder without the plugin really lacks it: native Wayland cannot start from it.
+        refused = run_program(desktop, without, {"QT_QPA_PLATFORM": "wayland", "DISPLAY": None})
+        check(refused.returncode == 1 and "no display can be opened" in refused.stderr,
+              "the plugin folder without Wayland still starts a Wayland client: "
+              f"status {refused.returncode}, stderr {refused.stderr!r}")
+        print("ok: the plugin folder without Wayland lacks it")
+
+        programs = (("without the Wayland plugin", without),
+                    ("with the Wayland plugin", args.program))
+        opens_on_headless_weston(args.program, programs)
+        for case, program in programs:
+            seen = through_xwayland(desktop, accessibility, program, centres, case)
+            print(f"ok: {case}: through XWayland, a calculation, nothing on stderr; "
+                  f"client area {seen['client']}, weston's frame window {seen['frame']}")
+
+        # The user's own choice is kept: a native Wayland client, with no X11 window.
+        env = dict(desktop.env, QT_QPA_PLATFORM="wayland")
+        native = subprocess.Popen([args.program], env=env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE, text=True)
+        try:
+            wait_for("the native Wayland client on the accessibility bus", lambda: (
+                (app := accessibility.application(native.pid)),
+                app is not None and bool(accessibility.window_controls(app, "Form1"))))
+            check(not desktop.windows_named("Form1", mapped_only=False),
+                  "QT_QPA_PLATFORM=wayland was not kept: the window is an X11 client")
+        finally:
+            native.terminate()
+            native.wait(timeout=LIMIT)
+        print("ok: QT_QPA_PLATFORM=wayland is kept: a native Wayland window")
+
+        # A Wayland session without XWayland: native Wayland rather than no window at all.
+        env = dict(desktop.env)
+        env.pop("DISPLAY")
+        fallback = subprocess.Popen([args.program], env=env, stdout=subprocess.DEVNULL,
+                                    stderr=subprocess.PIPE, text=True)
+        try:
+            wait_for("the window on Wayland without XWayland (no DISPLAY)", lambda: (
+                (app := accessibility.application(fallback.pid)),
+                app is not None and bool(accessibility.window_controls(app, "Form1"))))
+        finally:
+            fallback.terminate()
+            fallback.wait(timeout=LIMIT)
+        print("ok: without XWayland (no DISPLAY) the window opens on native Wayland")
+
+        # Neither XWayland nor the plugin: the plain message and status 1, no crash.
+        alone = run_program(desktop, without, {"DISPLAY": None})
+        check(alone.returncode == 1 and alone.stderr.startswith("dentaku: no display can be opened"),
+              f"without XWayland and the plugin: status {alone.returncode}, "
+              f"stderr {alone.stderr!r}")
+        print(f"ok: without XWayland and the plugin: {alone.stderr.strip()!r}, status 1")
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        return 1
+    finally:
+        desktop.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
