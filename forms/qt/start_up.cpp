@@ -1,8 +1,8 @@
 #include "start_up.h"
 
 #include "display_failure.h"
-#include "platform_choice.h"
 #include "forms/TApplication.h"
+#include "platform_choice.h"
 #include "rtl/extended.h"
 
 #include <QGuiApplication>
