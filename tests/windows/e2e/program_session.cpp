@@ -20,7 +20,13 @@ const std::map<std::wstring, std::string> keyNames = {
     {L".", "point"}, {L"=", "equals"},
 };
 
-// The name the system's accessibility interface gives a control, as a screen reader reads it.
+bool sameClass(HWND window, const wchar_t *name)
+{
+    return _wcsicmp(windowClass(window).c_str(), name) == 0;
+}
+
+} // namespace
+
 std::string accessibleName(HWND control)
 {
     IAccessible *accessible = nullptr;
@@ -42,13 +48,6 @@ std::string accessibleName(HWND control)
     accessible->Release();
     return result;
 }
-
-bool sameClass(HWND window, const wchar_t *name)
-{
-    return _wcsicmp(windowClass(window).c_str(), name) == 0;
-}
-
-} // namespace
 
 bool waitUntil(const std::function<bool()> &condition, DWORD limitMs)
 {

@@ -68,6 +68,9 @@ private:
     int namedByAccessibility_ = 0;
 };
 
+// The name the system's accessibility interface gives a control, as a screen reader reads it;
+// empty when it gives none.
+std::string accessibleName(HWND control);
 std::wstring windowText(HWND window);
 std::wstring windowClass(HWND window);
 std::string describeWindow(HWND window);
