@@ -4,7 +4,7 @@
 // saw; exits 0 when every scenario that applies to Windows passes, 1 otherwise.
 //
 //     dentaku_win_e2e --program PATH --scenarios PATH [--scenario NAME ...]
-//     dentaku_win_e2e --program PATH --layout PATH --check NAME|all
+//     dentaku_win_e2e --program PATH --layout PATH [--wine-trace PATH] --check NAME|all
 //
 // The second form runs the checks of what only the Windows window has (window_checks.h).
 // Paths may be Unix paths under Wine (mapped through drive Z:).
@@ -436,12 +436,16 @@ std::string runScenario(const json &spec, const std::wstring &program)
 int runChecks(const CheckContext &context, const std::set<std::string> &chosen)
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    int passed = 0, failed = 0;
+    int passed = 0, failed = 0, skipped = 0;
     for (const std::string &name : windowCheckNames()) {
         if (!chosen.count("all") && !chosen.count(name))
             continue;
-        const std::string failure = runWindowCheck(name, context);
-        if (failure.empty()) {
+        std::string cannotShow;
+        const std::string failure = runWindowCheck(name, context, cannotShow);
+        if (!cannotShow.empty()) {
+            ++skipped;
+            std::printf("skip %s: %s\n", name.c_str(), cannotShow.c_str());
+        } else if (failure.empty()) {
             ++passed;
             std::printf("ok   %s\n", name.c_str());
         } else {
@@ -450,7 +454,9 @@ int runChecks(const CheckContext &context, const std::set<std::string> &chosen)
         }
         std::fflush(stdout);
     }
-    std::printf("%d passed, %d failed\n", passed, failed);
+    std::printf("%d passed, %d failed, %d skipped\n", passed, failed, skipped);
+    if (failed == 0 && passed == 0 && skipped > 0)
+        return 77;
     return failed == 0 && passed > 0 ? 0 : 1;
 }
 
@@ -458,7 +464,7 @@ int runChecks(const CheckContext &context, const std::set<std::string> &chosen)
 
 int wmain(int argc, wchar_t *argv[])
 {
-    std::wstring program, scenarios, layout;
+    std::wstring program, scenarios, layout, wineTrace;
     std::set<std::string> chosen, checks;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::wstring option = argv[i];
@@ -470,6 +476,8 @@ int wmain(int argc, wchar_t *argv[])
             chosen.insert(utf8FromWide(argv[i + 1]));
         else if (option == L"--layout")
             layout = windowsPath(argv[i + 1]);
+        else if (option == L"--wine-trace")
+            wineTrace = windowsPath(argv[i + 1]);
         else if (option == L"--check")
             checks.insert(utf8FromWide(argv[i + 1]));
     }
@@ -489,7 +497,7 @@ int wmain(int argc, wchar_t *argv[])
         return 77;
     }
     if (!checks.empty())
-        return runChecks(CheckContext{program, layout}, checks);
+        return runChecks(CheckContext{program, layout, wineTrace}, checks);
     std::ifstream in{std::filesystem::path(scenarios)};
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", utf8FromWide(scenarios).c_str());

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cwctype>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,16 @@
 using nlohmann::json;
 
 namespace {
+
+// What the system the driver runs on cannot show; the check then says so and is skipped.
+struct CannotShow {
+    std::string why;
+};
+
+bool onWine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
 
 json readLayout(const std::wstring &path)
 {
@@ -152,6 +163,9 @@ void windowIcons(const CheckContext &context)
                 throw StepFailure{"MAINICON, told apart from the system's application icon",
                                   "no picture to compare with"};
             for (const auto &[window, what] : windows) {
+                if (!iconOfWindow(window, small) && onWine())
+                    throw CannotShow{"Wine gives no icon handle for a window of another process "
+                                     "(WM_GETICON and GetClassLongPtrW answer 0)"};
                 const auto shown =
                     drawnIconPixels(iconOfWindow(window, small), width, height, background);
                 if (shown != expected)
@@ -307,6 +321,8 @@ void screenResolutions(const CheckContext &context)
                                   std::to_string(textHeight) + "/" +
                                   std::to_string(storedTextHeight),
                               wrong.substr(5)};
+        std::printf("note: %d dpi: font height %d, text height %d px, controls scaled by %d/%d\n",
+                    resolution, fontHeight, textHeight, textHeight, storedTextHeight);
         closeAndExpectExitCode0(session);
     }
 }
@@ -363,7 +379,19 @@ void decimalSymbolChange(const CheckContext &context)
     const ChangedDecimalSymbol restore;
     const std::wstring original = restore.old();
     const std::wstring other = original == L"," ? L"." : L",";
-    ProgramSession session(context.program, SW_SHOWNORMAL);
+    // Wine keeps the regional settings a process has read: one changed by another process is seen
+    // only by programs started afterwards. What the running program does with the notice is then
+    // told by Wine's trace of its reads of the decimal symbol.
+    const bool traced = onWine() && !context.wineTraceFile.empty();
+    ProgramSession session(context.program, SW_SHOWNORMAL, traced ? L"+nls" : L"");
+    auto decimalSymbolReads = [&] {
+        std::ifstream in{std::filesystem::path(context.wineTraceFile)};
+        int reads = 0;
+        for (std::string line; std::getline(in, line);)
+            reads += line.find(":nls:GetLocaleInfoEx") != std::string::npos &&
+                     line.find(" 0xe ") != std::string::npos; // LOCALE_SDECIMAL
+        return reads;
+    };
     auto key = [&](const char *name) {
         HWND control = session.control(name);
         if (!control)
@@ -378,8 +406,12 @@ void decimalSymbolChange(const CheckContext &context)
                 throw StepFailure{"the decimal symbol set to \"" + utf8FromWide(symbol) + "\"",
                                   "SetLocaleInfoW failed with error " +
                                       std::to_string(GetLastError())};
+            const int readsBefore = decimalSymbolReads();
             announceRegionalSettings();
             session.settle();
+            if (traced && !waitUntil([&] { return decimalSymbolReads() > readsBefore; }))
+                throw StepFailure{"the program to read the decimal symbol again on the notice",
+                                  "no read of it in Wine's trace after the notice"};
         }
         const std::string with = " with the decimal symbol \"" + utf8FromWide(symbol) + "\"";
         // The result is written with the symbol; the next key reads it back with it.
@@ -388,7 +420,10 @@ void decimalSymbolChange(const CheckContext &context)
             {{"plus", "1", "equals"}, L"1" + symbol + L"25"},
         };
         std::string after;
+        bool staleOnWine = false;
         for (const auto &[keys, shown] : steps) {
+            if (staleOnWine)
+                break;
             for (const char *name : keys) {
                 session.clickKey(key(name));
                 after += std::string(after.empty() ? "" : " ") + name;
@@ -402,7 +437,21 @@ void decimalSymbolChange(const CheckContext &context)
                 for (const char *name : {"all clear", "1", "divide", "4", "equals"})
                     fresh.clickKey(fresh.control(name));
                 fresh.settle();
-                f.saw += "; a copy started now shows \"" + utf8FromWide(fresh.displayText()) +
+                const std::wstring freshShows = fresh.displayText();
+                if (onWine() && freshShows == L"0" + symbol + L"25") {
+                    const std::string limit =
+                        "Wine keeps the decimal symbol a running program has read; a program "
+                        "started after the change writes \"" +
+                        utf8FromWide(freshShows) + "\"";
+                    if (!traced)
+                        throw CannotShow{limit};
+                    std::printf("note: %s, and the running one read the symbol again on the "
+                                "notice (Wine's trace)\n",
+                                limit.c_str());
+                    staleOnWine = true;
+                    break;
+                }
+                f.saw += "; a copy started now shows \"" + utf8FromWide(freshShows) +
                          "\" after 1 divide 4 equals";
                 throw;
             }
@@ -419,8 +468,10 @@ std::vector<std::string> windowCheckNames()
             "decimal symbol change"};
 }
 
-std::string runWindowCheck(const std::string &name, const CheckContext &context)
+std::string runWindowCheck(const std::string &name, const CheckContext &context,
+                           std::string &cannotShow)
 {
+    cannotShow.clear();
     try {
         if (name == "accessible names")
             accessibleNames(context);
@@ -434,6 +485,8 @@ std::string runWindowCheck(const std::string &name, const CheckContext &context)
             decimalSymbolChange(context);
         else
             return "no check named \"" + name + "\"";
+    } catch (const CannotShow &limit) {
+        cannotShow = limit.why;
     } catch (const StepFailure &f) {
         return "check \"" + name + "\":\n  waited for: " + f.waitedFor + "\n  saw:        " + f.saw;
     } catch (const std::exception &e) {
