@@ -30,8 +30,9 @@ Pixels pixelsOf(HDC source, int x, int y, int width, int height)
     return pixels;
 }
 
-// The system icon drawn as a message box draws it: at the control's size, on its background.
-Pixels drawnIcon(LPCWSTR icon, int width, int height, COLORREF background)
+} // namespace
+
+std::vector<DWORD> drawnIconPixels(HICON icon, int width, int height, COLORREF background)
 {
     HDC screen = GetDC(nullptr);
     HDC memory = CreateCompatibleDC(screen);
@@ -41,16 +42,14 @@ Pixels drawnIcon(LPCWSTR icon, int width, int height, COLORREF background)
     RECT all{0, 0, width, height};
     FillRect(memory, &all, brush);
     DeleteObject(brush);
-    DrawIconEx(memory, 0, 0, LoadIconW(nullptr, icon), width, height, 0, nullptr, DI_NORMAL);
-    Pixels pixels = pixelsOf(memory, 0, 0, width, height);
+    const bool drawn = DrawIconEx(memory, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
+    Pixels pixels = drawn ? pixelsOf(memory, 0, 0, width, height) : Pixels{};
     SelectObject(memory, previous);
     DeleteObject(canvas);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
     return pixels;
 }
-
-} // namespace
 
 std::string shownSystemIcon(HWND iconControl)
 {
@@ -70,7 +69,7 @@ std::string shownSystemIcon(HWND iconControl)
                                                       {IDI_INFORMATION, "information"},
                                                       {IDI_QUESTION, "question"}};
     for (const auto &[icon, name] : icons)
-        if (drawnIcon(icon, width, height, background) == shown)
+        if (drawnIconPixels(LoadIconW(nullptr, icon), width, height, background) == shown)
             return name;
     return "an unknown picture";
 }

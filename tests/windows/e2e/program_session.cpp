@@ -20,7 +20,13 @@ const std::map<std::wstring, std::string> keyNames = {
     {L".", "point"}, {L"=", "equals"},
 };
 
-// The name the system's accessibility interface gives a control, as a screen reader reads it.
+bool sameClass(HWND window, const wchar_t *name)
+{
+    return _wcsicmp(windowClass(window).c_str(), name) == 0;
+}
+
+} // namespace
+
 std::string accessibleName(HWND control)
 {
     IAccessible *accessible = nullptr;
@@ -42,13 +48,6 @@ std::string accessibleName(HWND control)
     accessible->Release();
     return result;
 }
-
-bool sameClass(HWND window, const wchar_t *name)
-{
-    return _wcsicmp(windowClass(window).c_str(), name) == 0;
-}
-
-} // namespace
 
 bool waitUntil(const std::function<bool()> &condition, DWORD limitMs)
 {
@@ -92,7 +91,8 @@ std::string describeWindow(HWND window)
            " \"" + utf8FromWide(windowText(window)) + "\"";
 }
 
-ProgramSession::ProgramSession(const std::wstring &program, int showCommand)
+ProgramSession::ProgramSession(const std::wstring &program, int showCommand,
+                               const std::wstring &wineTrace)
 {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -100,9 +100,14 @@ ProgramSession::ProgramSession(const std::wstring &program, int showCommand)
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = static_cast<WORD>(showCommand);
     }
+    if (!wineTrace.empty())
+        SetEnvironmentVariableW(L"WINEDEBUG", wineTrace.c_str());
     std::wstring commandLine = L"\"" + program + L"\"";
-    if (!CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        nullptr, &startup, &process_))
+    const BOOL started = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr,
+                                        FALSE, 0, nullptr, nullptr, &startup, &process_);
+    if (!wineTrace.empty())
+        SetEnvironmentVariableW(L"WINEDEBUG", L"-all");
+    if (!started)
         throw StepFailure{"the program to start", "CreateProcessW failed with error " +
                                                       std::to_string(GetLastError()) + " for " +
                                                       utf8FromWide(program)};

@@ -30,7 +30,10 @@ class ProgramSession {
 public:
     // Starts `program` with STARTUPINFO.wShowWindow = showCommand (none when negative) and
     // waits until its window "Form1" exists (and is visible unless started minimised).
-    ProgramSession(const std::wstring &program, int showCommand);
+    // With `wineTrace`, the program runs with those Wine debug channels on (WINEDEBUG); Wine
+    // writes the trace to the error output the driver was given.
+    ProgramSession(const std::wstring &program, int showCommand,
+                   const std::wstring &wineTrace = {});
     ~ProgramSession();
     ProgramSession(const ProgramSession &) = delete;
     ProgramSession &operator=(const ProgramSession &) = delete;
@@ -68,6 +71,9 @@ private:
     int namedByAccessibility_ = 0;
 };
 
+// The name the system's accessibility interface gives a control, as a screen reader reads it;
+// empty when it gives none.
+std::string accessibleName(HWND control);
 std::wstring windowText(HWND window);
 std::wstring windowClass(HWND window);
 std::string describeWindow(HWND window);

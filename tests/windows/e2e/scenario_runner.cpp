@@ -4,11 +4,14 @@
 // saw; exits 0 when every scenario that applies to Windows passes, 1 otherwise.
 //
 //     dentaku_win_e2e --program PATH --scenarios PATH [--scenario NAME ...]
+//     dentaku_win_e2e --program PATH --layout PATH [--wine-trace PATH] --check NAME|all
 //
+// The second form runs the checks of what only the Windows window has (window_checks.h).
 // Paths may be Unix paths under Wine (mapped through drive Z:).
 #include "input_events.h"
 #include "program_session.h"
 #include "text_codes.h"
+#include "window_checks.h"
 
 #include <nlohmann/json.hpp>
 
@@ -430,12 +433,39 @@ std::string runScenario(const json &spec, const std::wstring &program)
     return failure;
 }
 
+int runChecks(const CheckContext &context, const std::set<std::string> &chosen)
+{
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    int passed = 0, failed = 0, skipped = 0;
+    for (const std::string &name : windowCheckNames()) {
+        if (!chosen.count("all") && !chosen.count(name))
+            continue;
+        std::string cannotShow;
+        const std::string failure = runWindowCheck(name, context, cannotShow);
+        if (!cannotShow.empty()) {
+            ++skipped;
+            std::printf("skip %s: %s\n", name.c_str(), cannotShow.c_str());
+        } else if (failure.empty()) {
+            ++passed;
+            std::printf("ok   %s\n", name.c_str());
+        } else {
+            ++failed;
+            std::printf("FAIL %s\n", failure.c_str());
+        }
+        std::fflush(stdout);
+    }
+    std::printf("%d passed, %d failed, %d skipped\n", passed, failed, skipped);
+    if (failed == 0 && passed == 0 && skipped > 0)
+        return 77;
+    return failed == 0 && passed > 0 ? 0 : 1;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t *argv[])
 {
-    std::wstring program, scenarios;
-    std::set<std::string> chosen;
+    std::wstring program, scenarios, layout, wineTrace;
+    std::set<std::string> chosen, checks;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::wstring option = argv[i];
         if (option == L"--program")
@@ -444,10 +474,18 @@ int wmain(int argc, wchar_t *argv[])
             scenarios = windowsPath(argv[i + 1]);
         else if (option == L"--scenario")
             chosen.insert(utf8FromWide(argv[i + 1]));
+        else if (option == L"--layout")
+            layout = windowsPath(argv[i + 1]);
+        else if (option == L"--wine-trace")
+            wineTrace = windowsPath(argv[i + 1]);
+        else if (option == L"--check")
+            checks.insert(utf8FromWide(argv[i + 1]));
     }
-    if (program.empty() || scenarios.empty()) {
+    if (program.empty() || (checks.empty() ? scenarios.empty() : layout.empty())) {
         std::fprintf(stderr, "usage: dentaku_win_e2e --program PATH --scenarios PATH "
-                             "[--scenario NAME ...]\n");
+                             "[--scenario NAME ...]\n"
+                             "       dentaku_win_e2e --program PATH --layout PATH "
+                             "--check NAME|all\n");
         return 2;
     }
     // Under Wine the windows need an X display; without one there is nothing to drive.
@@ -458,6 +496,8 @@ int wmain(int argc, wchar_t *argv[])
                     "gives one): skipped\n");
         return 77;
     }
+    if (!checks.empty())
+        return runChecks(CheckContext{program, layout, wineTrace}, checks);
     std::ifstream in{std::filesystem::path(scenarios)};
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", utf8FromWide(scenarios).c_str());

@@ -1,0 +1,496 @@
+#include "window_checks.h"
+
+#include "icon_match.h"
+#include "program_session.h"
+#include "text_codes.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cwctype>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+using nlohmann::json;
+
+namespace {
+
+// What the system the driver runs on cannot show; the check then says so and is skipped.
+struct CannotShow {
+    std::string why;
+};
+
+bool onWine()
+{
+    return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+}
+
+json readLayout(const std::wstring &path)
+{
+    std::ifstream in{std::filesystem::path(path)};
+    if (!in)
+        throw StepFailure{"the form's layout", "cannot read " + utf8FromWide(path)};
+    return json::parse(in);
+}
+
+std::string rectText(const RECT &r)
+{
+    return "[" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
+           std::to_string(r.right - r.left) + ", " + std::to_string(r.bottom - r.top) + "]";
+}
+
+// The control's rectangle in its parent's client area.
+RECT placeInParent(HWND control)
+{
+    RECT r{};
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT *>(&r), 2);
+    return r;
+}
+
+// The stored control a window of the program is: the display by its class, a key by its caption.
+const json *storedControlOf(const json &layout, HWND window)
+{
+    const bool edit = _wcsicmp(windowClass(window).c_str(), L"Edit") == 0;
+    const std::string caption = utf8FromWide(windowText(window));
+    for (const json &control : layout.at("Controls"))
+        if (edit ? control.at("Class") == "TEdit"
+                 : control.at("Class") == "TButton" && control.value("Caption", "") == caption)
+            return &control;
+    return nullptr;
+}
+
+void clickAll(const ProgramSession &session, const std::vector<HWND> &keys)
+{
+    for (HWND key : keys)
+        session.clickKey(key);
+    session.settle();
+}
+
+void expectDisplay(const ProgramSession &session, HWND display, const std::wstring &wanted,
+                   const std::string &after)
+{
+    std::wstring seen;
+    if (!waitUntil([&] { return (seen = windowText(display)) == wanted; }))
+        throw StepFailure{"the display to show \"" + utf8FromWide(wanted) + "\" after " + after,
+                          "it shows \"" + utf8FromWide(seen) + "\""};
+    (void)session;
+}
+
+void closeAndExpectExitCode0(const ProgramSession &session)
+{
+    PostMessageW(session.mainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    DWORD code = 0;
+    if (!session.waitForExit(code))
+        throw StepFailure{"the program to end after its window was closed", "it still runs"};
+    if (code != 0)
+        throw StepFailure{"exit code 0", "exit code " + std::to_string(code)};
+}
+
+// Every control is found by the name a screen reader reads, and works when used by it.
+void accessibleNames(const CheckContext &context)
+{
+    const json layout = readLayout(context.layout);
+    ProgramSession session(context.program, SW_SHOWNORMAL);
+    std::map<std::string, HWND> byName;
+    std::string wrong;
+    for (HWND control : session.controls()) {
+        const json *stored = storedControlOf(layout, control);
+        const std::string name = accessibleName(control);
+        const std::string wanted = stored ? stored->value("AccessibleName", "") : "";
+        if (name.empty() || name != wanted)
+            wrong += "\n    " + describeWindow(control) + " reads \"" + name + "\", not \"" +
+                     wanted + "\"";
+        else
+            byName[name] = control;
+    }
+    const size_t storedCount = layout.at("Controls").size();
+    if (!wrong.empty() || byName.size() != storedCount)
+        throw StepFailure{std::to_string(storedCount) +
+                              " controls, each with its own accessible name",
+                          std::to_string(byName.size()) + " named rightly:" + wrong};
+    clickAll(session, {byName.at("all clear"), byName.at("7"), byName.at("times"), byName.at("6"),
+                       byName.at("equals")});
+    expectDisplay(session, byName.at("display"), L"42", "AC 7 times 6 equals, by name");
+    closeAndExpectExitCode0(session);
+}
+
+std::string handleText(HICON icon)
+{
+    char text[32];
+    snprintf(text, sizeof text, "%p", static_cast<void *>(icon));
+    return text;
+}
+
+// The icon the system shows for a window: the one it was given, or its class's.
+HICON iconOfWindow(HWND window, bool small)
+{
+    DWORD_PTR icon = 0;
+    SendMessageTimeoutW(window, WM_GETICON, small ? ICON_SMALL : ICON_BIG, 0, SMTO_ABORTIFHUNG,
+                        5000, &icon);
+    if (!icon)
+        icon = GetClassLongPtrW(window, small ? GCLP_HICONSM : GCLP_HICON);
+    return reinterpret_cast<HICON>(icon);
+}
+
+// The main window and the application window (the taskbar entry) show MAINICON, large and small.
+void windowIcons(const CheckContext &context)
+{
+    HMODULE resources = LoadLibraryExW(context.program.c_str(), nullptr,
+                                       LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (!resources)
+        throw StepFailure{"the program's resources",
+                          "LoadLibraryExW failed with error " + std::to_string(GetLastError())};
+    ProgramSession session(context.program, SW_SHOWNORMAL);
+    HWND main = session.mainWindow();
+    HWND application = GetWindow(main, GW_OWNER);
+    const std::pair<HWND, const char *> windows[] = {{main, "the main window"},
+                                                     {application, "the application window"}};
+    std::string wrong;
+    for (const bool small : {false, true}) {
+        const int width = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
+        const int height = GetSystemMetrics(small ? SM_CYSMICON : SM_CYICON);
+        HICON wanted = static_cast<HICON>(
+            LoadImageW(resources, L"MAINICON", IMAGE_ICON, width, height, LR_DEFAULTCOLOR));
+        // Two backgrounds: a mask that differs shows on one of them.
+        for (const COLORREF background : {RGB(0, 0, 0), RGB(255, 255, 255)}) {
+            const auto expected = drawnIconPixels(wanted, width, height, background);
+            if (expected.empty() || expected == drawnIconPixels(LoadIconW(nullptr, IDI_APPLICATION),
+                                                                width, height, background))
+                throw StepFailure{"MAINICON, told apart from the system's application icon",
+                                  "no picture to compare with"};
+            for (const auto &[window, what] : windows) {
+                if (!iconOfWindow(window, small) && onWine())
+                    throw CannotShow{"Wine gives no icon handle for a window of another process "
+                                     "(WM_GETICON and GetClassLongPtrW answer 0)"};
+                const auto shown =
+                    drawnIconPixels(iconOfWindow(window, small), width, height, background);
+                if (shown != expected)
+                    wrong += std::string("\n    ") + what + "'s " + (small ? "small" : "large") +
+                             " icon " + handleText(iconOfWindow(window, small)) +
+                             (shown.empty() ? " cannot be drawn here" : " is another picture");
+            }
+        }
+    }
+    FreeLibrary(resources);
+    if (!wrong.empty())
+        throw StepFailure{"MAINICON on both windows", wrong.substr(5)};
+    closeAndExpectExitCode0(session);
+}
+
+// The taskbar entry is the application window's: unowned, shown, titled with the application
+// title; the main window "Form1" is owned by it and has none of its own.
+void taskbarEntry(const CheckContext &context)
+{
+    ProgramSession session(context.program, SW_SHOWNORMAL);
+    HWND main = session.mainWindow();
+    HWND application = GetWindow(main, GW_OWNER);
+    // The application title: the file name up to its first ".", lower case after the first
+    // character.
+    std::wstring title = std::filesystem::path(context.program).filename().wstring();
+    title = title.substr(0, title.find(L'.'));
+    for (size_t i = 1; i < title.size(); ++i)
+        title[i] = towlower(title[i]);
+    DWORD applicationProcess = 0;
+    GetWindowThreadProcessId(application, &applicationProcess);
+    auto exStyle = [](HWND w) { return static_cast<DWORD>(GetWindowLongW(w, GWL_EXSTYLE)); };
+    struct Fact {
+        const char *what;
+        bool holds;
+    };
+    const Fact facts[] = {
+        {"the main window captioned \"Form1\"", windowText(main) == L"Form1"},
+        {"the main window owned by another window of the program",
+         application && applicationProcess == session.processId()},
+        {"the main window without an entry of its own (no WS_EX_APPWINDOW)",
+         !(exStyle(main) & WS_EX_APPWINDOW)},
+        {"the application window titled with the application title",
+         windowText(application) == title},
+        {"the application window unowned", application && !GetWindow(application, GW_OWNER)},
+        {"the application window shown, for its entry",
+         application && IsWindowVisible(application)},
+        {"the application window not a tool window (which has no entry)",
+         !(exStyle(application) & WS_EX_TOOLWINDOW)},
+    };
+    for (const Fact &fact : facts)
+        if (!fact.holds)
+            throw StepFailure{fact.what, "main: " + describeWindow(main) +
+                                             "; its owner: " + describeWindow(application)};
+    closeAndExpectExitCode0(session);
+}
+
+// a * b / c rounded to the nearest integer, halves away from zero.
+int scaled(int a, int b, int c)
+{
+    const double exact = double(a) * b / c;
+    return static_cast<int>(exact < 0 ? -std::floor(-exact + 0.5) : std::floor(exact + 0.5));
+}
+
+// A registry value changed for a check and put back as it was, or removed if it was not there.
+class ChangedRegistryValue {
+public:
+    ChangedRegistryValue(HKEY root, const wchar_t *path, const wchar_t *name, DWORD value)
+        : name_(name)
+    {
+        if (RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_,
+                            nullptr) != ERROR_SUCCESS)
+            throw StepFailure{"the registry key " + utf8FromWide(path), "it cannot be opened"};
+        DWORD type = 0, old = 0, size = sizeof old;
+        if (RegQueryValueExW(key_, name, nullptr, &type, reinterpret_cast<BYTE *>(&old), &size) ==
+                ERROR_SUCCESS &&
+            type == REG_DWORD)
+            old_ = old;
+        RegSetValueExW(key_, name, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&value),
+                       sizeof value);
+    }
+    ~ChangedRegistryValue()
+    {
+        if (old_)
+            RegSetValueExW(key_, name_.c_str(), 0, REG_DWORD,
+                           reinterpret_cast<const BYTE *>(&*old_), sizeof *old_);
+        else
+            RegDeleteValueW(key_, name_.c_str());
+        RegCloseKey(key_);
+    }
+    ChangedRegistryValue(const ChangedRegistryValue &) = delete;
+    ChangedRegistryValue &operator=(const ChangedRegistryValue &) = delete;
+
+private:
+    HKEY key_ = nullptr;
+    std::wstring name_;
+    std::optional<DWORD> old_;
+};
+
+// The font's character cell height in pixels, as the program measures its layout font.
+int measuredTextHeight(const json &font, int height)
+{
+    const bool shiftJis = font.value("Charset", "") == "SHIFTJIS_CHARSET";
+    HFONT created = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                shiftJis ? SHIFTJIS_CHARSET : DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                                CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                                wideFromUtf8(font.at("Name")).c_str());
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, created);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(created);
+    return metrics.tmHeight;
+}
+
+// On a screen of another resolution the font follows the ratio of the resolutions, and every
+// control's place and size the ratio of that font's text height to the stored one.
+void screenResolutions(const CheckContext &context)
+{
+    const json layout = readLayout(context.layout);
+    const int designResolution = layout.at("PixelsPerInch");
+    const int storedTextHeight = layout.at("TextHeight");
+    for (const int resolution : {96, 120, 144}) {
+        const ChangedRegistryValue logPixels(HKEY_CURRENT_USER, L"Control Panel\\Desktop",
+                                             L"LogPixels", DWORD(resolution));
+        const int fontHeight = scaled(layout.at("Font").at("Height"), resolution, designResolution);
+        const int textHeight = resolution == designResolution
+                                   ? storedTextHeight
+                                   : measuredTextHeight(layout.at("Font"), fontHeight);
+        ProgramSession session(context.program, SW_SHOWNORMAL);
+        std::string wrong;
+        for (HWND control : session.controls()) {
+            const json *stored = storedControlOf(layout, control);
+            if (!stored) {
+                wrong += "\n    " + describeWindow(control) + ", which the layout has not";
+                continue;
+            }
+            auto place = [&](const char *key) {
+                return scaled(stored->at(key), textHeight, storedTextHeight);
+            };
+            const int left = place("Left"), top = place("Top");
+            const RECT wanted{left, top, left + place("Width"), top + place("Height")};
+            const RECT seen = placeInParent(control);
+            if (!EqualRect(&wanted, &seen))
+                wrong += "\n    " + stored->at("Name").get<std::string>() + " at " +
+                         rectText(seen) + ", not " + rectText(wanted);
+        }
+        if (!wrong.empty())
+            throw StepFailure{"at " + std::to_string(resolution) + " dpi (font height " +
+                                  std::to_string(fontHeight) + ", text height " +
+                                  std::to_string(textHeight) + " px) the controls scaled by " +
+                                  std::to_string(textHeight) + "/" +
+                                  std::to_string(storedTextHeight),
+                              wrong.substr(5)};
+        std::printf("note: %d dpi: font height %d, text height %d px, controls scaled by %d/%d\n",
+                    resolution, fontHeight, textHeight, textHeight, storedTextHeight);
+        closeAndExpectExitCode0(session);
+    }
+}
+
+std::wstring userDecimalSymbol()
+{
+    wchar_t symbol[16] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol, 16);
+    return symbol;
+}
+
+void setUserDecimalSymbolInRegistry(const std::wstring &symbol)
+{
+    HKEY key = nullptr;
+    RegCreateKeyExW(HKEY_CURRENT_USER, L"Control Panel\\International", 0, nullptr, 0, KEY_WRITE,
+                    nullptr, &key, nullptr);
+    RegSetValueExW(key, L"sDecimal", 0, REG_SZ, reinterpret_cast<const BYTE *>(symbol.c_str()),
+                   DWORD((symbol.size() + 1) * sizeof(wchar_t)));
+    RegCloseKey(key);
+}
+
+// What the regional settings' dialog does when it is applied: tells every window.
+void announceRegionalSettings()
+{
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                        SMTO_ABORTIFHUNG, 5000, &result);
+}
+
+// The user's decimal symbol, changed for a check and put back (and announced) afterwards.
+class ChangedDecimalSymbol {
+public:
+    ChangedDecimalSymbol()
+        : old_(userDecimalSymbol())
+    {
+    }
+    ~ChangedDecimalSymbol()
+    {
+        SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, old_.c_str());
+        announceRegionalSettings();
+    }
+    ChangedDecimalSymbol(const ChangedDecimalSymbol &) = delete;
+    ChangedDecimalSymbol &operator=(const ChangedDecimalSymbol &) = delete;
+    const std::wstring &old() const { return old_; }
+
+private:
+    std::wstring old_;
+};
+
+// The decimal symbol changed while the program runs is the one the next result is written and
+// read back with, once the change is announced; and so is the old one once it comes back.
+void decimalSymbolChange(const CheckContext &context)
+{
+    const ChangedDecimalSymbol restore;
+    const std::wstring original = restore.old();
+    const std::wstring other = original == L"," ? L"." : L",";
+    // Wine keeps the regional settings a process has read: one changed by another process is seen
+    // only by programs started afterwards. What the running program does with the notice is then
+    // told by Wine's trace of its reads of the decimal symbol.
+    const bool traced = onWine() && !context.wineTraceFile.empty();
+    ProgramSession session(context.program, SW_SHOWNORMAL, traced ? L"+nls" : L"");
+    auto decimalSymbolReads = [&] {
+        std::ifstream in{std::filesystem::path(context.wineTraceFile)};
+        int reads = 0;
+        for (std::string line; std::getline(in, line);)
+            reads += line.find(":nls:GetLocaleInfoEx") != std::string::npos &&
+                     line.find(" 0xe ") != std::string::npos; // LOCALE_SDECIMAL
+        return reads;
+    };
+    auto key = [&](const char *name) {
+        HWND control = session.control(name);
+        if (!control)
+            throw StepFailure{std::string("a control named \"") + name + "\"", "none"};
+        return control;
+    };
+    HWND display = key("display");
+    for (const std::wstring &symbol : {original, other, original}) {
+        if (symbol != userDecimalSymbol()) {
+            setUserDecimalSymbolInRegistry(symbol);
+            if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, symbol.c_str()))
+                throw StepFailure{"the decimal symbol set to \"" + utf8FromWide(symbol) + "\"",
+                                  "SetLocaleInfoW failed with error " +
+                                      std::to_string(GetLastError())};
+            const int readsBefore = decimalSymbolReads();
+            announceRegionalSettings();
+            session.settle();
+            if (traced && !waitUntil([&] { return decimalSymbolReads() > readsBefore; }))
+                throw StepFailure{"the program to read the decimal symbol again on the notice",
+                                  "no read of it in Wine's trace after the notice"};
+        }
+        const std::string with = " with the decimal symbol \"" + utf8FromWide(symbol) + "\"";
+        // The result is written with the symbol; the next key reads it back with it.
+        const std::vector<std::pair<std::vector<const char *>, std::wstring>> steps = {
+            {{"all clear", "1", "divide", "4", "equals"}, L"0" + symbol + L"25"},
+            {{"plus", "1", "equals"}, L"1" + symbol + L"25"},
+        };
+        std::string after;
+        bool staleOnWine = false;
+        for (const auto &[keys, shown] : steps) {
+            if (staleOnWine)
+                break;
+            for (const char *name : keys) {
+                session.clickKey(key(name));
+                after += std::string(after.empty() ? "" : " ") + name;
+            }
+            session.settle();
+            try {
+                expectDisplay(session, display, shown, after + with);
+            } catch (StepFailure &f) {
+                // Which half is missing: the setting, or the notice of it.
+                ProgramSession fresh(context.program, SW_SHOWNORMAL);
+                for (const char *name : {"all clear", "1", "divide", "4", "equals"})
+                    fresh.clickKey(fresh.control(name));
+                fresh.settle();
+                const std::wstring freshShows = fresh.displayText();
+                if (onWine() && freshShows == L"0" + symbol + L"25") {
+                    const std::string limit =
+                        "Wine keeps the decimal symbol a running program has read; a program "
+                        "started after the change writes \"" +
+                        utf8FromWide(freshShows) + "\"";
+                    if (!traced)
+                        throw CannotShow{limit};
+                    std::printf("note: %s, and the running one read the symbol again on the "
+                                "notice (Wine's trace)\n",
+                                limit.c_str());
+                    staleOnWine = true;
+                    break;
+                }
+                f.saw += "; a copy started now shows \"" + utf8FromWide(freshShows) +
+                         "\" after 1 divide 4 equals";
+                throw;
+            }
+        }
+    }
+    closeAndExpectExitCode0(session);
+}
+
+} // namespace
+
+std::vector<std::string> windowCheckNames()
+{
+    return {"accessible names", "icons", "taskbar entry", "screen resolutions",
+            "decimal symbol change"};
+}
+
+std::string runWindowCheck(const std::string &name, const CheckContext &context,
+                           std::string &cannotShow)
+{
+    cannotShow.clear();
+    try {
+        if (name == "accessible names")
+            accessibleNames(context);
+        else if (name == "icons")
+            windowIcons(context);
+        else if (name == "taskbar entry")
+            taskbarEntry(context);
+        else if (name == "screen resolutions")
+            screenResolutions(context);
+        else if (name == "decimal symbol change")
+            decimalSymbolChange(context);
+        else
+            return "no check named \"" + name + "\"";
+    } catch (const CannotShow &limit) {
+        cannotShow = limit.why;
+    } catch (const StepFailure &f) {
+        return "check \"" + name + "\":\n  waited for: " + f.waitedFor + "\n  saw:        " + f.saw;
+    } catch (const std::exception &e) {
+        return "check \"" + name + "\": " + e.what();
+    }
+    return {};
+}
