@@ -57,11 +57,17 @@ def start_xvfb():
 
 def one_start(probe, command, env):
     """The probe's figures for one start of `command` (a program and its arguments)."""
-    result = subprocess.run([probe] + command, env=env, capture_output=True, text=True,
-                            timeout=60)
-    if result.returncode != 0:
-        sys.exit('%s: %s' % (' '.join(command), result.stderr.strip()))
-    values = dict(field.split('=') for field in result.stdout.split())
+    # Into files, not pipes: a process the program starts and that outlives it (Wine's RPC
+    # service, for one) inherits them, and reading a pipe to its end would wait for it.
+    with tempfile.TemporaryFile('w+') as out, tempfile.TemporaryFile('w+') as err:
+        returncode = subprocess.run([probe] + command, env=env, stdout=out, stderr=err,
+                                    timeout=60).returncode
+        out.seek(0)
+        err.seek(0)
+        output, errors = out.read(), err.read()
+    if returncode != 0:
+        sys.exit('%s: %s' % (' '.join(command), errors.strip()))
+    values = dict(field.split('=') for field in output.split())
     return {name: float(values[name]) for name in FIELDS}
 
 

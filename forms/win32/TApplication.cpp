@@ -133,7 +133,8 @@ void TApplication::Run()
         window.show();
         break;
     }
-    forms::win32::runMessageLoop();
+    // What the first view does not need waits until it has been drawn.
+    forms::win32::runMessageLoop([this] { native_->accessibleNames.start(); });
 }
 
 void TApplication::Terminate()

@@ -19,13 +19,19 @@ AccessibleNames *accessibleNames()
     return currentNames;
 }
 
-AccessibleNames::AccessibleNames()
+void AccessibleNames::start()
 {
+    if (started_)
+        return;
+    started_ = true;
     comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     void *services = nullptr;
     if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
                                    IID_IAccPropServices, &services)))
         services_ = static_cast<IAccPropServices *>(services);
+    for (const auto &[control, name] : waitingNames_)
+        give(control, name);
+    waitingNames_.clear();
 }
 
 AccessibleNames::~AccessibleNames()
@@ -40,6 +46,14 @@ void AccessibleNames::set(HWND control, const std::wstring &name)
 {
     if (name.empty())
         return;
+    if (started_)
+        give(control, name);
+    else
+        waitingNames_[control] = name;
+}
+
+void AccessibleNames::give(HWND control, const std::wstring &name)
+{
     if (services_ &&
         SUCCEEDED(services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                             PROPID_ACC_NAME, name.c_str())))
@@ -47,8 +61,9 @@ void AccessibleNames::set(HWND control, const std::wstring &name)
     ownNames_[control] = name;
 }
 
-LRESULT AccessibleNames::namedObject(HWND control, WPARAM flags, LPARAM objectId) const
+LRESULT AccessibleNames::namedObject(HWND control, WPARAM flags, LPARAM objectId)
 {
+    start();
     if (static_cast<LONG>(objectId) != static_cast<LONG>(OBJID_CLIENT))
         return 0;
     const auto found = ownNames_.find(control);
@@ -57,6 +72,7 @@ LRESULT AccessibleNames::namedObject(HWND control, WPARAM flags, LPARAM objectId
 
 void AccessibleNames::clear(HWND control)
 {
+    waitingNames_.erase(control);
     ownNames_.erase(control);
     if (!services_)
         return;

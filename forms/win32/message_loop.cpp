@@ -6,10 +6,18 @@
 
 namespace forms::win32 {
 
-int runMessageLoop()
+int runMessageLoop(const std::function<void()> &firstIdle)
 {
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    bool idleYet = !firstIdle;
+    for (;;) {
+        // Painting is the last thing the queue holds: empty, it has been done.
+        if (!idleYet && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+            idleYet = true;
+            firstIdle();
+        }
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0)
+            break;
         if (FormWindow::takeDialogKey(message))
             continue;
         TranslateMessage(&message);
