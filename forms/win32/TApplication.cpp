@@ -133,8 +133,7 @@ void TApplication::Run()
         window.show();
         break;
     }
-    // What the first view does not need waits until it has been drawn.
-    forms::win32::runMessageLoop([this] { native_->accessibleNames.start(); });
+    forms::win32::runMessageLoop();
 }
 
 void TApplication::Terminate()

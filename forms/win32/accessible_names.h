@@ -27,7 +27,9 @@ public:
     void clear(HWND control);
 
     // Starts the system's interface, if not yet started: at the first request for a control's
-    // accessible object, and once the window has been drawn and the program is idle.
+    // accessible object, which is where every reader of the names begins. Not at the first
+    // idle moment: under Wine the window's drawing reaches the screen only after that, and
+    // starting COM there (its RPC service is a process of its own) delays it.
     void start();
 
     // The control's answer to WM_GETOBJECT with `objectId`, when it gives its name itself;

@@ -6,18 +6,10 @@
 
 namespace forms::win32 {
 
-int runMessageLoop(const std::function<void()> &firstIdle)
+int runMessageLoop()
 {
     MSG message;
-    bool idleYet = !firstIdle;
-    for (;;) {
-        // Painting is the last thing the queue holds: empty, it has been done.
-        if (!idleYet && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-            idleYet = true;
-            firstIdle();
-        }
-        if (GetMessageW(&message, nullptr, 0, 0) <= 0)
-            break;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (FormWindow::takeDialogKey(message))
             continue;
         TranslateMessage(&message);
