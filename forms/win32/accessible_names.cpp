@@ -19,19 +19,13 @@ AccessibleNames *accessibleNames()
     return currentNames;
 }
 
-void AccessibleNames::start()
+AccessibleNames::AccessibleNames()
 {
-    if (started_)
-        return;
-    started_ = true;
     comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     void *services = nullptr;
     if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
                                    IID_IAccPropServices, &services)))
         services_ = static_cast<IAccPropServices *>(services);
-    for (const auto &[control, name] : waitingNames_)
-        give(control, name);
-    waitingNames_.clear();
 }
 
 AccessibleNames::~AccessibleNames()
@@ -46,14 +40,6 @@ void AccessibleNames::set(HWND control, const std::wstring &name)
 {
     if (name.empty())
         return;
-    if (started_)
-        give(control, name);
-    else
-        waitingNames_[control] = name;
-}
-
-void AccessibleNames::give(HWND control, const std::wstring &name)
-{
     if (services_ &&
         SUCCEEDED(services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                                             PROPID_ACC_NAME, name.c_str())))
@@ -61,9 +47,8 @@ void AccessibleNames::give(HWND control, const std::wstring &name)
     ownNames_[control] = name;
 }
 
-LRESULT AccessibleNames::namedObject(HWND control, WPARAM flags, LPARAM objectId)
+LRESULT AccessibleNames::namedObject(HWND control, WPARAM flags, LPARAM objectId) const
 {
-    start();
     if (static_cast<LONG>(objectId) != static_cast<LONG>(OBJID_CLIENT))
         return 0;
     const auto found = ownNames_.find(control);
@@ -72,7 +57,6 @@ LRESULT AccessibleNames::namedObject(HWND control, WPARAM flags, LPARAM objectId
 
 void AccessibleNames::clear(HWND control)
 {
-    waitingNames_.erase(control);
     ownNames_.erase(control);
     if (!services_)
         return;
