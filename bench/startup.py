@@ -12,13 +12,19 @@ ratios, not the absolute times.
     bench/startup.py [--build build] [--runs 15] [--warmup 1] [--lang ja_JP.UTF-8]
                      [--also NAME=PROGRAM ...]
 
---also adds programs to every round, such as an earlier build of dentaku, to measure a change.
+--also adds programs to every round, such as an earlier build of dentaku, to measure a change;
+--also-windows adds Windows programs so (run as shipped, under Wine, as --windows's).
 
 --windows BUILD adds the Windows program of that build (build-windows/app/dentaku.exe) and its
 baseline, the same window written directly in Win32 (bench/bare_window_win32.exe), started under
 Wine in a prefix of their own (BUILD/wine-bench) with a warm wineserver, in the same rounds; their
 ratios are against the bare Win32 window, and the sizes of the .exe files (and of the Windows
-packages in dist/, when built) are printed too.
+packages in dist/, when built) are printed too. Both run as shipped: stripped copies of the two
+programs (BUILD/bench-shipped/), made as scripts/package-windows.sh makes the packages' files, so
+that neither pays for mapping debugging sections the user never has.
+
+Under each column of ratios are their median and quartiles (the middle half of the rounds lies
+between Q1 and Q3): a difference smaller than that spread is noise.
 """
 import argparse
 import os
@@ -51,11 +57,17 @@ def start_xvfb():
 
 def one_start(probe, command, env):
     """The probe's figures for one start of `command` (a program and its arguments)."""
-    result = subprocess.run([probe] + command, env=env, capture_output=True, text=True,
-                            timeout=60)
-    if result.returncode != 0:
-        sys.exit('%s: %s' % (' '.join(command), result.stderr.strip()))
-    values = dict(field.split('=') for field in result.stdout.split())
+    # Into files, not pipes: a process the program starts and that outlives it (Wine's RPC
+    # service, for one) inherits them, and reading a pipe to its end would wait for it.
+    with tempfile.TemporaryFile('w+') as out, tempfile.TemporaryFile('w+') as err:
+        returncode = subprocess.run([probe] + command, env=env, stdout=out, stderr=err,
+                                    timeout=60).returncode
+        out.seek(0)
+        err.seek(0)
+        output, errors = out.read(), err.read()
+    if returncode != 0:
+        sys.exit('%s: %s' % (' '.join(command), errors.strip()))
+    values = dict(field.split('=') for field in output.split())
     return {name: float(values[name]) for name in FIELDS}
 
 
@@ -87,6 +99,24 @@ def start_wine(prefix, env):
     return wine_env
 
 
+def shipped_copies(build, windows):
+    """Stripped copies of the Windows programs, in a folder of their own under `build` and under
+    their own names (the window's title is the executable's name)."""
+    strip = shutil.which('x86_64-w64-mingw32-strip')
+    if not strip:
+        print('x86_64-w64-mingw32-strip is missing (scripts/setup.sh windows installs it); skipped')
+        sys.exit(SKIP)
+    copies = []
+    for number, (name, path) in enumerate(windows):
+        # A folder for each, since programs to compare may share a name.
+        folder = os.path.join(os.path.abspath(build), 'bench-shipped', str(number))
+        os.makedirs(folder, exist_ok=True)
+        copy = os.path.join(folder, os.path.basename(path))
+        subprocess.run([strip, '-o', copy, path], check=True, timeout=120)
+        copies.append((name, copy))
+    return copies
+
+
 def print_ratios(rounds, base, others):
     print('\nper-round ratios against the %s:' % base)
     print('%-6s' % 'round' + ''.join('  %-*s' % (11 * len(others) - 2, heading)
@@ -101,11 +131,15 @@ def print_ratios(rounds, base, others):
                 ratios[(name, field)].append(ratio)
                 line += '  %-9.3f' % ratio
         print(line)
-    line = '%-6s' % 'median'
-    for field, _ in RATIOS:
-        for name in others:
-            line += '  %-9.3f' % statistics.median(ratios[(name, field)])
-    print(line)
+    for row, quartile in (('Q1', 0), ('median', 1), ('Q3', 2)):
+        line = '%-6s' % row
+        for field, _ in RATIOS:
+            for name in others:
+                values = ratios[(name, field)]
+                figure = (statistics.quantiles(values, n=4)[quartile] if len(values) > 1
+                          else values[0])
+                line += '  %-9.3f' % figure
+        print(line)
 
 
 def print_sizes(paths):
@@ -126,6 +160,8 @@ def main():
                     help='another program to start in every round')
     ap.add_argument('--windows', metavar='BUILD',
                     help='also the Windows build in BUILD, under Wine')
+    ap.add_argument('--also-windows', action='append', default=[], metavar='NAME=PROGRAM',
+                    help='with --windows: another Windows program to start in every round')
     args = ap.parse_args()
 
     probe = os.path.join(args.build, 'bench', 'startup_probe')
@@ -141,6 +177,7 @@ def main():
         windows = [('dentaku.exe', os.path.join(args.windows, 'app', 'dentaku.exe')),
                    ('bare Win32 window', os.path.join(args.windows, 'bench',
                                                       'bare_window_win32.exe'))]
+        windows += [tuple(extra.split('=', 1)) for extra in args.also_windows]
         if not shutil.which('wine') or not shutil.which('wineserver'):
             print('wine is missing (scripts/setup.sh installs it); skipped')
             sys.exit(SKIP)
@@ -155,6 +192,9 @@ def main():
         if not os.path.isfile(path):
             sys.exit('%s is missing: build the Windows build with DENTAKU_BENCHMARKS on' % path)
     commands = [(name, [program], False) for name, program in programs]
+    built = windows
+    if windows:
+        windows = shipped_copies(args.windows, windows)
 
     xvfb, display = start_xvfb()
     runtime = tempfile.mkdtemp(prefix='dentaku-startup-')
@@ -198,8 +238,9 @@ def main():
     base = 'bare Qt window'
     print_ratios(rounds, base, [name for name, _ in programs if name != base])
     if windows:
-        print_ratios(rounds, 'bare Win32 window', ['dentaku.exe'])
-        print_sizes([path for _, path in windows] +
+        print_ratios(rounds, 'bare Win32 window',
+                     [name for name, _ in windows if name != 'bare Win32 window'])
+        print_sizes([path for _, path in built] + [path for _, path in windows] +
                     [os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'dist', name)
                      for name in ('dentaku-1.0-x64.msi', 'dentaku-1.0-x64.zip')])
 
