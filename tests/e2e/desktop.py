@@ -81,7 +81,18 @@ class Desktop:
         self.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         self.env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
 
-    def start_openbox(self):
+    def start_openbox(self, attempts=3):
+        # Once in a fresh machine's run openbox ended at once, with status 1 and nothing on
+        # standard error: it gets a few tries, and the last failure is reported whole.
+        for attempt in range(1, attempts + 1):
+            try:
+                return self._start_openbox_once()
+            except Failure as failure:
+                if attempt == attempts:
+                    raise Failure(f"{failure} (after {attempts} tries)")
+                print(f"note: {failure}; trying again", flush=True)
+
+    def _start_openbox_once(self):
         log = open(os.path.join(self.runtime_dir, "openbox.log"), "w+")
         openbox = self.start(["openbox"], stderr=log)
 
