@@ -24,17 +24,17 @@ int systemColourIndex(forms::SystemColour colour)
     return COLOR_BTNFACE;
 }
 
-forms::win32::FontSpec fontSpec(const forms::FontLayout &font)
+forms::win32::FontRequest fontRequest(const forms::FontLayout &font)
 {
-    forms::win32::FontSpec spec;
-    spec.name = forms::win32::wideFromUtf8(font.name);
-    spec.charset = forms::win32::charsetFromName(font.charset);
-    spec.height = font.height;
-    spec.bold = font.style.bold;
-    spec.italic = font.style.italic;
-    spec.underline = font.style.underline;
-    spec.strikeOut = font.style.strikeOut;
-    return spec;
+    forms::win32::FontRequest request;
+    request.name = forms::win32::wideFromUtf8(font.name);
+    request.charset = forms::win32::charsetFromName(font.charset);
+    request.height = font.height;
+    request.bold = font.style.bold;
+    request.italic = font.style.italic;
+    request.underline = font.style.underline;
+    request.strikeOut = font.style.strikeOut;
+    return request;
 }
 
 } // namespace
@@ -67,7 +67,7 @@ int TForm::ScreenPixelsPerInch() const
 
 int TForm::TextHeightOf(const forms::FontLayout &font) const
 {
-    HFONT measured = forms::win32::createLayoutFont(fontSpec(font));
+    HFONT measured = forms::win32::createLayoutFont(fontRequest(font));
     const int height = forms::win32::textHeightOf(measured);
     DeleteObject(measured);
     return height;
@@ -81,7 +81,7 @@ void TForm::ApplyWindowLayout(const forms::FormLayout &layout)
     SetCaption(layout.caption);
     SetBounds(layout.bounds);
     window.setBackground(systemColourIndex(layout.color));
-    window.setFont(forms::win32::createLayoutFont(fontSpec(layout.font)));
+    window.setFont(forms::win32::createLayoutFont(fontRequest(layout.font)));
 }
 
 void TForm::ApplyTabOrder(const std::vector<TControl *> &controls)

@@ -22,7 +22,7 @@ BYTE charsetFromName(std::string_view name)
     return DEFAULT_CHARSET;
 }
 
-HFONT createLayoutFont(const FontSpec &font)
+HFONT createLayoutFont(const FontRequest &font)
 {
     HFONT created = CreateFontW(font.height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic,
                                 font.underline, font.strikeOut, font.charset, OUT_DEFAULT_PRECIS,

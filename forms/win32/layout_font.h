@@ -7,7 +7,7 @@
 
 namespace forms::win32 {
 
-struct FontSpec {
+struct FontRequest {
     std::wstring name;
     BYTE charset = DEFAULT_CHARSET;
     int height = 0; // negative: character height without internal leading
@@ -22,7 +22,7 @@ struct FontSpec {
 BYTE charsetFromName(std::string_view name);
 
 // The font; raises std::runtime_error when the system makes none.
-HFONT createLayoutFont(const FontSpec &font);
+HFONT createLayoutFont(const FontRequest &font);
 
 // The font's actual text height in pixels on the screen: its character cell, internal leading
 // included.

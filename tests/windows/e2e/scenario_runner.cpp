@@ -26,7 +26,7 @@ using nlohmann::json;
 namespace {
 
 struct Scenario {
-    const json &spec;
+    const json &entry;
     std::wstring program;
     std::string title; // the application title this scenario expects
 };
@@ -373,10 +373,10 @@ void StepRunner::close()
 }
 
 // Runs one scenario; returns its failure message, empty when it passed.
-std::string runScenario(const json &spec, const std::wstring &program)
+std::string runScenario(const json &entry, const std::wstring &program)
 {
-    const std::string name = spec.value("name", "(unnamed)");
-    const json start = spec.value("start", json::object());
+    const std::string name = entry.value("name", "(unnamed)");
+    const json start = entry.value("start", json::object());
     std::optional<std::filesystem::path> copy;
     std::wstring started = program;
     std::string baseName = std::filesystem::path(program).stem().string();
@@ -391,7 +391,7 @@ std::string runScenario(const json &spec, const std::wstring &program)
         CopyFileW(program.c_str(), copy->wstring().c_str(), FALSE);
         started = copy->wstring();
     }
-    Scenario scenario{spec, started, start.value("title", titleOf(baseName))};
+    Scenario scenario{entry, started, start.value("title", titleOf(baseName))};
     const int show = start.value("show", -1);
     std::string failure;
     size_t index = 0;
@@ -413,7 +413,7 @@ std::string runScenario(const json &spec, const std::wstring &program)
                                   "the active window is " + describeWindow(active)};
         }
         StepRunner steps(scenario, session);
-        for (const json &step : spec.at("steps")) {
+        for (const json &step : entry.at("steps")) {
             ++index;
             steps.run(step);
         }
@@ -421,7 +421,7 @@ std::string runScenario(const json &spec, const std::wstring &program)
         failure = "scenario \"" + name + "\", " +
                   (index == 0 ? std::string("start")
                               : "step " + std::to_string(index) + " " +
-                                    spec.at("steps").at(index - 1).dump()) +
+                                    entry.at("steps").at(index - 1).dump()) +
                   ":\n  waited for: " + f.waitedFor + "\n  saw:        " + f.saw;
     } catch (const std::exception &e) {
         failure = "scenario \"" + name + "\", step " + std::to_string(index) + ": " + e.what();
@@ -506,14 +506,14 @@ int wmain(int argc, wchar_t *argv[])
     const json table = json::parse(in);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     int passed = 0, failed = 0, skipped = 0;
-    for (const json &spec : table.at("scenarios")) {
-        const std::string name = spec.value("name", "(unnamed)");
-        if (spec.value("only", "windows") != "windows" ||
+    for (const json &entry : table.at("scenarios")) {
+        const std::string name = entry.value("name", "(unnamed)");
+        if (entry.value("only", "windows") != "windows" ||
             (!chosen.empty() && !chosen.count(name))) {
             ++skipped;
             continue;
         }
-        const std::string failure = runScenario(spec, program);
+        const std::string failure = runScenario(entry, program);
         if (failure.empty()) {
             ++passed;
             std::printf("ok   %s\n", name.c_str());
