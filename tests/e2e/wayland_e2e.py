@@ -147,6 +147,10 @@ def through_xwayland(desktop, accessibility, program, centres, case):
     seen = {}
 
     def window_checks(started):
+        # Weston shows and focuses the window only once its first frame is drawn; until then
+        # the X window already has its size but neither its place nor the input, and clicks
+        # go past it (seen with the sanitizer build on a loaded machine).
+        started.wait_active("once weston shows it")
         # Weston publishes no _NET_FRAME_EXTENTS, so the program cannot tell its frame from
         # its client area: it asks for the stored 696 x 480 as the window's size, and weston
         # draws its frame around that.
