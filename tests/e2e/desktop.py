@@ -83,7 +83,9 @@ class Desktop:
 
     def start_openbox(self, attempts=3):
         # Once in a fresh machine's run openbox ended at once, with status 1 and nothing on
-        # standard error: it gets a few tries, and the last failure is reported whole.
+        # standard error: it gets a few tries, and the last failure is reported whole. What it
+        # says of such an end (another window manager, no screen to manage) is a GLib message,
+        # which goes to standard output, so both are kept.
         for attempt in range(1, attempts + 1):
             try:
                 return self._start_openbox_once()
@@ -94,7 +96,7 @@ class Desktop:
 
     def _start_openbox_once(self):
         log = open(os.path.join(self.runtime_dir, "openbox.log"), "w+")
-        openbox = self.start(["openbox"], stderr=log)
+        openbox = self.start(["openbox"], stdout=log, stderr=log)
 
         def announced():
             out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False).strip()
