@@ -433,31 +433,65 @@ std::string runScenario(const json &entry, const std::wstring &program)
     return failure;
 }
 
+// Counts and prints the results of a run, a line each, and its summary.
+class ResultTally {
+public:
+    void record(const std::string &name, const std::string &failure)
+    {
+        if (failure.empty()) {
+            ++passed_;
+            std::printf("ok   %s\n", name.c_str());
+        } else {
+            ++failed_;
+            std::printf("FAIL %s\n", failure.c_str());
+        }
+        std::fflush(stdout);
+    }
+
+    // why: what this system cannot show, said on a line of its own; empty for an entry that
+    // was not asked for, which is counted but not said.
+    void skip(const std::string &name, const std::string &why)
+    {
+        ++skipped_;
+        if (!why.empty()) {
+            ++cannotShow_;
+            std::printf("skip %s: %s\n", name.c_str(), why.c_str());
+            std::fflush(stdout);
+        }
+    }
+
+    // Prints the summary and gives the exit code: 0 when something passed and nothing failed,
+    // 77 (skipped) when all that was asked for cannot be shown here, 1 otherwise (a failure,
+    // or nothing run at all, as when a name matches nothing).
+    int finish() const
+    {
+        std::printf("%d passed, %d failed, %d skipped\n", passed_, failed_, skipped_);
+        if (failed_ > 0)
+            return 1;
+        if (passed_ > 0)
+            return 0;
+        return cannotShow_ > 0 ? 77 : 1;
+    }
+
+private:
+    int passed_ = 0, failed_ = 0, skipped_ = 0, cannotShow_ = 0;
+};
+
 int runChecks(const CheckContext &context, const std::set<std::string> &chosen)
 {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    int passed = 0, failed = 0, skipped = 0;
+    ResultTally tally;
     for (const std::string &name : windowCheckNames()) {
         if (!chosen.count("all") && !chosen.count(name))
             continue;
         std::string cannotShow;
         const std::string failure = runWindowCheck(name, context, cannotShow);
-        if (!cannotShow.empty()) {
-            ++skipped;
-            std::printf("skip %s: %s\n", name.c_str(), cannotShow.c_str());
-        } else if (failure.empty()) {
-            ++passed;
-            std::printf("ok   %s\n", name.c_str());
-        } else {
-            ++failed;
-            std::printf("FAIL %s\n", failure.c_str());
-        }
-        std::fflush(stdout);
+        if (!cannotShow.empty())
+            tally.skip(name, cannotShow);
+        else
+            tally.record(name, failure);
     }
-    std::printf("%d passed, %d failed, %d skipped\n", passed, failed, skipped);
-    if (failed == 0 && passed == 0 && skipped > 0)
-        return 77;
-    return failed == 0 && passed > 0 ? 0 : 1;
+    return tally.finish();
 }
 
 } // namespace
@@ -505,24 +539,13 @@ int wmain(int argc, wchar_t *argv[])
     }
     const json table = json::parse(in);
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    int passed = 0, failed = 0, skipped = 0;
+    ResultTally tally;
     for (const json &entry : table.at("scenarios")) {
         const std::string name = entry.value("name", "(unnamed)");
-        if (entry.value("only", "windows") != "windows" ||
-            (!chosen.empty() && !chosen.count(name))) {
-            ++skipped;
-            continue;
-        }
-        const std::string failure = runScenario(entry, program);
-        if (failure.empty()) {
-            ++passed;
-            std::printf("ok   %s\n", name.c_str());
-        } else {
-            ++failed;
-            std::printf("FAIL %s\n", failure.c_str());
-        }
-        std::fflush(stdout);
+        if (entry.value("only", "windows") != "windows" || (!chosen.empty() && !chosen.count(name)))
+            tally.skip(name, "");
+        else
+            tally.record(name, runScenario(entry, program));
     }
-    std::printf("%d passed, %d failed, %d skipped\n", passed, failed, skipped);
-    return failed == 0 && passed > 0 ? 0 : 1;
+    return tally.finish();
 }
