@@ -17,7 +17,8 @@ ratios, not the absolute times.
 
 --windows BUILD adds the Windows program of that build (build-windows/app/dentaku.exe) and its
 baseline, the same window written directly in Win32 (bench/bare_window_win32.exe), started under
-Wine in a prefix of their own (BUILD/wine-bench) with a warm wineserver, in the same rounds; their
+Wine in a prefix of their own (BUILD/wine-bench) with a warm wineserver and its desktop kept
+running, as a Windows desktop always has it, in the same rounds; their
 ratios are against the bare Win32 window, and the sizes of the .exe files (and of the Windows
 packages in dist/, when built) are printed too. Both run as shipped: stripped copies of the two
 programs (BUILD/bench-shipped/), made as scripts/package-windows.sh makes the packages' files, so
@@ -28,6 +29,7 @@ between Q1 and Q3): a difference smaller than that spread is noise.
 """
 import argparse
 import os
+import random
 import shutil
 import statistics
 import subprocess
@@ -97,6 +99,16 @@ def start_wine(prefix, env):
     subprocess.run(['wineboot'], env=wine_env, check=True, timeout=300,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return wine_env
+
+
+def keep_wine_desktop(wine_env):
+    """A console program left waiting for the whole run. The server ends the prefix's own
+    processes (explorer's desktop, services) soon after the last program leaves, and the next
+    program would pay for starting them again, as it never does on a Windows desktop, where
+    they always run. Ends when its input is closed."""
+    keeper = subprocess.Popen([wine_loader(), 'cmd'], env=wine_env, stdin=subprocess.PIPE,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return keeper
 
 
 def shipped_copies(build, windows):
@@ -206,20 +218,25 @@ def main():
         for variable in ('LC_ALL', 'LC_MESSAGES', 'LANGUAGE'):
             env.pop(variable, None)
     rounds = []
-    wine_env = None
+    wine_env = keeper = None
+    # Each round starts the programs in an order of its own, the same from run to run, so that
+    # no program always follows the same one.
+    orders = random.Random(1)
     try:
         if windows:
             wine_env = start_wine(os.path.join(os.path.abspath(args.windows), 'wine-bench'), env)
+            keeper = keep_wine_desktop(wine_env)
             commands += [(name, [wine_loader(), path], True) for name, path in windows]
         for number in range(args.warmup + args.runs):
-            # Each round starts with another program, so none is always first after a pause.
-            shift = number % len(commands)
-            order = commands[shift:] + commands[:shift]
+            order = orders.sample(commands, len(commands))
             figures = {name: one_start(probe, command, wine_env if on_wine else env)
                        for name, command, on_wine in order}
             if number >= args.warmup:
                 rounds.append(figures)
     finally:
+        if keeper:
+            keeper.stdin.close()
+            keeper.wait(timeout=60)
         if wine_env:
             subprocess.run(['wineserver', '-k'], env=wine_env, timeout=60)
         xvfb.terminate()
