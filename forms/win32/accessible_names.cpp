@@ -1,5 +1,6 @@
 #include "accessible_names.h"
 
+#include "accessibility_library.h"
 #include "named_accessible.h"
 
 namespace forms::win32 {
@@ -19,49 +20,41 @@ AccessibleNames *accessibleNames()
     return currentNames;
 }
 
-AccessibleNames::AccessibleNames()
-{
-    comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    void *services = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_IAccPropServices, &services)))
-        services_ = static_cast<IAccPropServices *>(services);
-}
-
 AccessibleNames::~AccessibleNames()
 {
-    if (services_)
-        services_->Release();
     if (comStarted_)
-        CoUninitialize();
+        accessibilityLibrary()->coUninitialize();
 }
 
 void AccessibleNames::set(HWND control, const std::wstring &name)
 {
-    if (name.empty())
-        return;
-    if (services_ &&
-        SUCCEEDED(services_->SetHwndPropStr(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                            PROPID_ACC_NAME, name.c_str())))
-        return;
-    ownNames_[control] = name;
+    if (!name.empty())
+        names_[control] = name;
 }
 
-LRESULT AccessibleNames::namedObject(HWND control, WPARAM flags, LPARAM objectId) const
+LRESULT AccessibleNames::namedObject(HWND control, WPARAM flags, LPARAM objectId)
 {
     if (static_cast<LONG>(objectId) != static_cast<LONG>(OBJID_CLIENT))
         return 0;
-    const auto found = ownNames_.find(control);
-    return found == ownNames_.end() ? 0 : namedAccessibleObject(control, flags, found->second);
+    const auto found = names_.find(control);
+    if (found == names_.end())
+        return 0;
+    const AccessibilityLibrary *library = accessibilityLibrary();
+    if (!library)
+        return 0;
+    // The object is handed over by COM, which this thread starts once, at the first request.
+    if (!comStarted_) {
+        const HRESULT started = library->coInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        if (FAILED(started) && started != RPC_E_CHANGED_MODE)
+            return 0;
+        comStarted_ = SUCCEEDED(started);
+    }
+    return namedAccessibleObject(control, flags, found->second);
 }
 
 void AccessibleNames::clear(HWND control)
 {
-    ownNames_.erase(control);
-    if (!services_)
-        return;
-    MSAAPROPID name = PROPID_ACC_NAME;
-    services_->ClearHwndProps(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &name, 1);
+    names_.erase(control);
 }
 
 } // namespace forms::win32

@@ -2,20 +2,18 @@
 
 #include <windows.h>
 
-#include <oleacc.h>
-
 #include <map>
 #include <string>
 
 namespace forms::win32 {
 
-// Names for screen readers, given to the system's accessibility interface as a property of
-// each control's window (IAccPropServices): the name a reader says instead of the caption.
-// Where the interface does not take the name (as on Wine), the name is kept here and the
-// control answers the system's request for its accessible object itself (namedObject).
+// Names for screen readers: the name a reader says instead of the caption. The names are kept
+// here, and each control answers the system's request for its accessible object (WM_GETOBJECT)
+// with the system's own object under its name (namedObject). The accessibility libraries and
+// COM start at the first such request, not with the program.
 class AccessibleNames {
 public:
-    AccessibleNames();
+    AccessibleNames() = default;
     ~AccessibleNames();
     AccessibleNames(const AccessibleNames &) = delete;
     AccessibleNames &operator=(const AccessibleNames &) = delete;
@@ -26,12 +24,11 @@ public:
 
     // The control's answer to WM_GETOBJECT with `objectId`, when it gives its name itself;
     // 0 to leave the answer to the system.
-    LRESULT namedObject(HWND control, WPARAM flags, LPARAM objectId) const;
+    LRESULT namedObject(HWND control, WPARAM flags, LPARAM objectId);
 
 private:
-    std::map<HWND, std::wstring> ownNames_;
+    std::map<HWND, std::wstring> names_;
     bool comStarted_ = false;
-    IAccPropServices *services_ = nullptr;
 };
 
 // The application's names, for the controls to use; null when there is no application.

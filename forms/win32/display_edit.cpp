@@ -84,7 +84,7 @@ LRESULT CALLBACK displayProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM
         return result;
     }
     case WM_GETOBJECT:
-        if (const AccessibleNames *names = accessibleNames())
+        if (AccessibleNames *names = accessibleNames())
             if (const LRESULT named = names->namedObject(edit, wParam, lParam))
                 return named;
         break;

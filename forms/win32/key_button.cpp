@@ -36,7 +36,7 @@ LRESULT keyMessage(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
         // For tools that ask as a dialog would: a push button, the default one while focused.
         return DLGC_BUTTON | (GetFocus() == button ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
     case WM_GETOBJECT:
-        if (const AccessibleNames *names = accessibleNames())
+        if (AccessibleNames *names = accessibleNames())
             if (const LRESULT named = names->namedObject(button, wParam, lParam))
                 return named;
         break;

@@ -1,6 +1,6 @@
 #include "named_accessible.h"
 
-#include <oleacc.h>
+#include "accessibility_library.h"
 
 namespace forms::win32 {
 namespace {
@@ -13,9 +13,11 @@ bool isSelf(const VARIANT &child)
 // Every call goes to the system's object but the control's own name.
 class NamedAccessible final : public IAccessible {
 public:
-    NamedAccessible(IAccessible *system, const std::wstring &name)
+    NamedAccessible(IAccessible *system, const std::wstring &name,
+                    BSTR(WINAPI *sysAllocString)(const OLECHAR *))
         : system_(system)
         , name_(name)
+        , sysAllocString_(sysAllocString)
     {
     }
 
@@ -73,7 +75,7 @@ public:
             return system_->get_accName(child, name);
         if (!name)
             return E_POINTER;
-        *name = SysAllocString(name_.c_str());
+        *name = sysAllocString_(name_.c_str());
         return *name ? S_OK : E_OUTOFMEMORY;
     }
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch **parent) override
@@ -163,6 +165,7 @@ private:
 
     IAccessible *system_;
     std::wstring name_;
+    BSTR(WINAPI *sysAllocString_)(const OLECHAR *);
     LONG references_ = 1;
 };
 
@@ -170,11 +173,16 @@ private:
 
 LRESULT namedAccessibleObject(HWND control, WPARAM flags, const std::wstring &name)
 {
-    void *system = nullptr;
-    if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible), &system)))
+    const AccessibilityLibrary *library = accessibilityLibrary();
+    if (!library)
         return 0;
-    auto *named = new NamedAccessible(static_cast<IAccessible *>(system), name);
-    const LRESULT answer = LresultFromObject(__uuidof(IAccessible), flags, named);
+    void *system = nullptr;
+    if (FAILED(library->createStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                                  &system)))
+        return 0;
+    auto *named =
+        new NamedAccessible(static_cast<IAccessible *>(system), name, library->sysAllocString);
+    const LRESULT answer = library->lresultFromObject(__uuidof(IAccessible), flags, named);
     named->Release(); // the answer holds its own reference
     return answer;
 }

@@ -6,11 +6,10 @@
 
 namespace forms::win32 {
 
-// The answer to WM_GETOBJECT for a control's client object where the system's accessibility
-// interface did not take the control's name as a property (as on Wine): the system's own
-// accessible object for the control, with `name` as the control's name and everything else as
-// the system gives it. Returns 0, for the system's default answer, when that object cannot be
-// made.
+// The answer to WM_GETOBJECT for a control's client object: the system's own accessible object
+// for the control, with `name` as the control's name and everything else as the system gives
+// it. The thread must have started COM. Returns 0, for the system's default answer, when that
+// object cannot be made.
 LRESULT namedAccessibleObject(HWND control, WPARAM flags, const std::wstring &name);
 
 } // namespace forms::win32
