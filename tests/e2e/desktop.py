@@ -175,6 +175,14 @@ class Desktop:
         left, right, top, bottom = map(int, extents.groups())
         return (x - left, y - top, width + left + right, height + top + bottom)
 
+    def describe_window(self, window):
+        """Where the window is and what has the focus, for a failure's message."""
+        try:
+            return (f"client area {self.client_geometry(window)}, held in "
+                    f"{self.parent_geometry(window)}, active window {self.active_window()!r}")
+        except (Failure, AttributeError) as unseen:
+            return f"not to be seen ({unseen})"
+
     def close(self):
         for process in reversed(self.processes):
             if process.poll() is None:

@@ -188,9 +188,10 @@ def run_scenario(desktop, accessibility, program_path, centres, scenario, check_
             step = f"step {number} {json.dumps(step, ensure_ascii=False)}"
             run_step(program, scenario["steps"][number - 1])
     except Exception as failure:  # also a tool's or the bus's own error: said with the step
-        if program:
-            program.finish()
         what = failure if isinstance(failure, Failure) else f"{type(failure).__name__}: {failure}"
+        if program:
+            what = f"{what}; the window then: {desktop.describe_window(program.window)}"
+            program.finish()
         raise Failure(f"scenario {scenario['name']!r}, {step}: {what}"
                       + (f"; the program's stderr: {program.stderr.strip()!r}"
                          if program and program.stderr.strip() else ""))

@@ -23,6 +23,7 @@ import re
 import shutil
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
@@ -65,6 +66,11 @@ class WestonDesktop(Desktop):
                  lambda: ((out := self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
                                            check=False).strip()), "window id" in out))
 
+
+    def describe_window(self, window):
+        pointer = subprocess.run(["xdotool", "getmouselocation"], env=self.host_env,
+                                 capture_output=True, text=True, timeout=LIMIT).stdout.strip()
+        return f"{super().describe_window(window)}, the pointer on weston's display: {pointer}"
 
     def host(self, *command):
         subprocess.run(command, env=self.host_env, capture_output=True, timeout=LIMIT, check=True)
@@ -140,6 +146,29 @@ KEYBOARD_CALCULATION = (
      {"expect_display": "15"}, {"close": True}])
 
 
+def pointer_reaches(program):
+    """Waits until a click reaches the window as weston shows it. Weston places and focuses a
+    new XWayland window once its first frame is drawn, and moves it there after it is mapped;
+    on a loaded machine a click can still go past it after it is active (CI saw all five clicks
+    of a calculation lost). So a click that changes nothing is repeated until it is seen: with
+    the focus moved to a key by Tab, a click on the display takes it back."""
+    program.keys(["Tab"])
+    wait_for("the focus on the first key after Tab", lambda: (
+        (f := program.focused()), f == ["1"]))
+    deadline = time.monotonic() + LIMIT
+    while True:
+        program.click("display")
+        try:
+            wait_for("the display to take the focus from a click", lambda: (
+                (f := program.focused()), f == ["display"]), timeout=2)
+            return
+        except Failure as missed:
+            if time.monotonic() > deadline:
+                raise Failure(f"no click reached the window in {LIMIT:.0f} s: {missed}")
+            print(f"note: a click on the display did not reach it ({missed}); again",
+                  flush=True)
+
+
 def through_xwayland(desktop, accessibility, program, centres, case):
     """A calculation through XWayland: the window is an X11 client (xdotool finds it on
     XWayland's display), the keys work, and standard error stays empty. Returns where the
@@ -161,6 +190,7 @@ def through_xwayland(desktop, accessibility, program, centres, case):
             (f := desktop.parent_geometry(started.window)), f[2:] != (1280, 1024)))
         seen["client"] = desktop.client_geometry(started.window)
         seen["frame"] = desktop.parent_geometry(started.window)
+        pointer_reaches(started)
     calculation = next(s for s in scenarios.load_scenarios(
         os.path.join(HERE, "scenarios.json")) if s["name"] == "a calculation")
     for scenario in (calculation, {"name": "a calculation with the keyboard",
