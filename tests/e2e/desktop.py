@@ -59,10 +59,10 @@ class Desktop:
         self.processes.append(process)
         return process
 
-    def start_xvfb(self):
+    def start_xvfb(self, size="1280x1024"):
         read_end, write_end = os.pipe()
         # -displayfd: the server picks a free display number and tells us which.
-        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+        self.start(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x24",
                     "-nolisten", "tcp"], pass_fds=(write_end,))
         os.close(write_end)
         number = read_number_from(read_end)
