@@ -192,7 +192,9 @@ def run_scenario(desktop, accessibility, program_path, centres, scenario, check_
         if program:
             what = f"{what}; the window then: {desktop.describe_window(program.window)}"
             program.finish()
-        raise Failure(f"scenario {scenario['name']!r}, {step}: {what}"
+        # A failure keeps its kind, so that a caller can tell one from another.
+        kind = type(failure) if isinstance(failure, Failure) else Failure
+        raise kind(f"scenario {scenario['name']!r}, {step}: {what}"
                       + (f"; the program's stderr: {program.stderr.strip()!r}"
                          if program and program.stderr.strip() else ""))
     program.finish()

@@ -18,6 +18,7 @@ passes, 1 otherwise.
 """
 
 import argparse
+import contextlib
 import os
 import re
 import shutil
@@ -153,14 +154,36 @@ def program_without_wayland(desktop, program, qt_plugins):
     return copy
 
 
-def run_program(desktop, program, env_changes, seconds=LIMIT):
+def changed_env(desktop, env_changes):
+    """The desktop's environment with these variables set, or taken out where None."""
     env = dict(desktop.env)
     for name, value in env_changes.items():
         if value is None:
             env.pop(name, None)
         else:
             env[name] = value
-    return subprocess.run([program], env=env, capture_output=True, text=True, timeout=seconds)
+    return env
+
+
+def run_program(desktop, program, env_changes, seconds=LIMIT):
+    return subprocess.run([program], env=changed_env(desktop, env_changes), capture_output=True,
+                          text=True, timeout=seconds)
+
+
+@contextlib.contextmanager
+def window_on_the_bus(desktop, accessibility, program, env_changes, what):
+    """Starts the program, waits until its main window is on the accessibility bus (the one
+    sign a native Wayland window gives), and ends it after the with-block."""
+    started = subprocess.Popen([program], env=changed_env(desktop, env_changes),
+                               stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    try:
+        wait_for(what, lambda: (
+            (app := accessibility.application(started.pid)),
+            app is not None and bool(accessibility.window_controls(app, "Form1"))))
+        yield started
+    finally:
+        started.terminate()
+        started.wait(timeout=LIMIT)
 
 
 # The calculation 1 2 + 3 = with the keyboard alone: Tab to the first key, the arrow keys along
@@ -225,11 +248,7 @@ def through_xwayland(desktop, accessibility, program, centres, case):
         seen["client"] = desktop.client_geometry(started.window)
         seen["frame"] = desktop.parent_geometry(started.window)
         if by_mouse:
-            try:
-                pointer_reaches(started)
-            except NoClickArrives as lost:
-                seen["no click"] = str(lost)
-                raise
+            pointer_reaches(started)
     calculation = next(s for s in scenarios.load_scenarios(
         os.path.join(HERE, "scenarios.json")) if s["name"] == "a calculation")
     for scenario, by_mouse in ((calculation, True),
@@ -239,14 +258,11 @@ def through_xwayland(desktop, accessibility, program, centres, case):
         try:
             stderr = scenarios.run_scenario(desktop, accessibility, program, centres, scenario,
                                             lambda started: window_checks(started, by_mouse))
-        except Failure as failure:
-            if "no click" not in seen:
-                raise
+        except NoClickArrives as failure:
             # Weston's pointer, not the program: the same program takes clicks on X11
             # (e2e_dentaku), and the keyboard calculation below still has to pass here.
             print(f"note: weston delivered no click, so the mouse calculation did not run "
                   f"this time: {failure}", flush=True)
-            seen.pop("no click")
             continue
         check(stderr == "", f"{scenario['name']}: the program wrote on standard error: {stderr!r}")
     return seen
@@ -319,32 +335,16 @@ def main():
                   f"client area {seen['client']}, weston's frame window {seen['frame']}")
 
         # The user's own choice is kept: a native Wayland client, with no X11 window.
-        env = dict(desktop.env, QT_QPA_PLATFORM="wayland")
-        native = subprocess.Popen([args.program], env=env, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.PIPE, text=True)
-        try:
-            wait_for("the native Wayland client on the accessibility bus", lambda: (
-                (app := accessibility.application(native.pid)),
-                app is not None and bool(accessibility.window_controls(app, "Form1"))))
+        with window_on_the_bus(desktop, accessibility, args.program, {"QT_QPA_PLATFORM": "wayland"},
+                               "the native Wayland client on the accessibility bus"):
             check(not desktop.windows_named("Form1", mapped_only=False),
                   "QT_QPA_PLATFORM=wayland was not kept: the window is an X11 client")
-        finally:
-            native.terminate()
-            native.wait(timeout=LIMIT)
         print("ok: QT_QPA_PLATFORM=wayland is kept: a native Wayland window")
 
         # A Wayland session without XWayland: native Wayland rather than no window at all.
-        env = dict(desktop.env)
-        env.pop("DISPLAY")
-        fallback = subprocess.Popen([args.program], env=env, stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.PIPE, text=True)
-        try:
-            wait_for("the window on Wayland without XWayland (no DISPLAY)", lambda: (
-                (app := accessibility.application(fallback.pid)),
-                app is not None and bool(accessibility.window_controls(app, "Form1"))))
-        finally:
-            fallback.terminate()
-            fallback.wait(timeout=LIMIT)
+        with window_on_the_bus(desktop, accessibility, args.program, {"DISPLAY": None},
+                               "the window on Wayland without XWayland (no DISPLAY)"):
+            pass
         print("ok: without XWayland (no DISPLAY) the window opens on native Wayland")
 
         # Neither XWayland nor the plugin: the plain message and status 1, no crash.
