@@ -13,20 +13,22 @@
 class TForm;
 
 namespace forms {
+class ApplicationToolkit;
 class SettingsSubscription;
+enum class ShowCommand;
 } // namespace forms
 
 // The application object: one per program, made by the window layer's start-up code before the
 // program's entry function runs. It opens the code page, derives the application title from the
-// executable, carries the program icon, owns the forms, runs the event loop, and shows in the
-// error box every error that escapes the handling of an event.
+// executable, owns the forms, runs the event loop, and shows in the error box every error that
+// escapes the handling of an event.
 class TApplication : public TComponent {
 public:
-    // `argc` and `argv` are the process's arguments as the C run-time hands them out (the Qt
-    // layer passes them to the toolkit, which keeps a reference to `argc`); `programIcon` is the
-    // program icon MAINICON as XPM data (a layer whose platform stores the icon as a resource of
-    // that name may take it from there instead).
-    TApplication(int &argc, char **argv, const char *const programIcon[]);
+    // `toolkit` is the toolkit's part of the application, made by the layer's start-up code
+    // (which gives it what only that toolkit needs: the process's arguments, the program icon);
+    // `showCommand` says how the main form first appears.
+    TApplication(std::unique_ptr<forms::ApplicationToolkit> toolkit,
+                 forms::ShowCommand showCommand);
     ~TApplication() override;
 
     // Creates a form owned by the application and hands it out through `reference`. The first
@@ -65,13 +67,17 @@ public:
     // What the layer calls when it sees such a change.
     void SettingsChanged();
 
+    // The toolkit's part, for the window layer's own code.
+    forms::ApplicationToolkit &Toolkit() const { return *toolkit_; }
+
 private:
     friend class forms::SettingsSubscription;
     void AdoptForm(std::unique_ptr<TForm> form);
 
-    struct Native; // the toolkit's application object and what it needs
-    std::unique_ptr<Native> native_;
+    std::unique_ptr<forms::ApplicationToolkit> toolkit_;
+    forms::ShowCommand showCommand_;
     rtl::AnsiString title_;
+    std::string titleText_; // the title in UTF-8, as the toolkit shows it
     std::string startError_;
     TForm *mainForm_ = nullptr;
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -16,8 +16,10 @@ public:
     explicit TForm(TComponent *Owner);
     ~TForm() override;
 
-    // Shows the window at its place; closing it is as if the user closed it.
+    // Shows the window at its place.
     void Show();
+    // As if the user closed the window: closing the main form ends the program (its window goes
+    // with the application); any other form is hidden.
     void Close();
 
 protected:
@@ -29,6 +31,8 @@ protected:
     void ReadLayout(const std::string &resourceName, const FormBindings &bindings);
 
 private:
+    void Hide();
+
     // The toolkit's part of ReadLayout.
     int ScreenPixelsPerInch() const;
     // The actual text height in pixels of the font `font` on this form's screen.

@@ -1,4 +1,5 @@
-// The form's toolkit-free part: building it from its stored layout.
+// The form's toolkit-free part: building it from its stored layout, and what closing it does.
+#include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TForm.h"
@@ -12,6 +13,14 @@ TForm::~TForm()
     // The controls' windows go before the form's, the last created first.
     while (!controls_.empty())
         controls_.pop_back();
+}
+
+void TForm::Close()
+{
+    if (Application && Application->MainForm() == this)
+        Application->Terminate();
+    else
+        Hide();
 }
 
 void TForm::ReadLayout(const std::string &resourceName, const FormBindings &bindings)

@@ -1,7 +1,6 @@
 #include "show_command.h"
 
 #include <charconv>
-#include <cstdlib>
 
 namespace forms {
 
@@ -13,7 +12,12 @@ ShowCommand showCommandFromText(std::optional<std::string_view> value)
     auto [end, error] = std::from_chars(value->data(), value->data() + value->size(), number);
     if (error != std::errc() || end != value->data() + value->size())
         return ShowCommand::Normal;
-    switch (number) {
+    return showCommandFromNumber(number);
+}
+
+ShowCommand showCommandFromNumber(int value)
+{
+    switch (value) {
     case 3:
         return ShowCommand::Maximized;
     case 7:
@@ -21,12 +25,6 @@ ShowCommand showCommandFromText(std::optional<std::string_view> value)
     default:
         return ShowCommand::Normal;
     }
-}
-
-ShowCommand showCommandFromEnvironment()
-{
-    const char *value = std::getenv("DENTAKU_SHOWCMD");
-    return showCommandFromText(value ? std::optional<std::string_view>(value) : std::nullopt);
 }
 
 } // namespace forms

@@ -5,9 +5,10 @@
 
 namespace forms {
 
-// How the main window first appears. Linux passes no show command at start, so the stand-in
-// is the environment variable DENTAKU_SHOWCMD, with the Windows values: 3 maximised,
-// 7 minimised; any other value, or none, leaves the window at its stored place and size.
+// How the main window first appears, by the Windows values of the show command: 3 maximised,
+// 7 minimised; any other value, or none, leaves the window at its stored place and size. Windows
+// hands the program its show command at start; on Linux the stand-in is the environment
+// variable DENTAKU_SHOWCMD, which the start-up code reads once.
 enum class ShowCommand {
     Normal,
     Maximized,
@@ -15,6 +16,6 @@ enum class ShowCommand {
 };
 
 ShowCommand showCommandFromText(std::optional<std::string_view> value);
-ShowCommand showCommandFromEnvironment();
+ShowCommand showCommandFromNumber(int value);
 
 } // namespace forms

@@ -33,4 +33,24 @@ AnsiString executablePath()
     return out;
 }
 
+std::string systemExecutablePath()
+{
+    // The ANSI function, which writes the path in the system's code page; a path that does not
+    // fit the largest buffer it takes is not reported.
+    std::string path(MAX_PATH, '\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0)
+            return std::string();
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        if (path.size() >= 32768)
+            return std::string();
+        path.resize(path.size() * 2);
+    }
+}
+
 } // namespace rtl

@@ -1,6 +1,5 @@
 #include "forms/TForm.h"
 
-#include "forms/TApplication.h"
 #include "qt_widgets.h"
 
 #include <QCloseEvent>
@@ -42,8 +41,8 @@ QFont layoutFont(const forms::FontLayout &stored)
 }
 
 // The form's top-level window. It gives the first focus to the first control in tab order,
-// brings itself to the stored outer place and size once its frame is known, and ends the
-// program when it is the main form and closes.
+// brings itself to the stored outer place and size once its frame is known, and closes its form
+// when the user closes it.
 class FormWindow : public QWidget, public forms::qt::ControlWidget {
 public:
     FormWindow(TForm &form, QWidget *owner)
@@ -80,8 +79,8 @@ protected:
     void closeEvent(QCloseEvent *event) override
     {
         QWidget::closeEvent(event);
-        if (event->isAccepted() && Application && Application->MainForm() == &form_)
-            Application->Terminate();
+        if (event->isAccepted())
+            form_.Close();
     }
 
 private:
@@ -143,9 +142,9 @@ void TForm::Show()
     windowOf(*this).show();
 }
 
-void TForm::Close()
+void TForm::Hide()
 {
-    windowOf(*this).close();
+    windowOf(*this).hide();
 }
 
 int TForm::ScreenPixelsPerInch() const

@@ -3,5 +3,6 @@
 
 int main(int argc, char *argv[])
 {
-    return forms::qt::startProgram(argc, argv, forms::ProgramIcon(), forms::ProgramEntry);
+    return forms::qt::startProgram(argc, argv, forms::ProgramIcon(),
+                                   forms::qt::startEnvironmentOfProcess(), forms::ProgramEntry);
 }

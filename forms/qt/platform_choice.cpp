@@ -1,30 +1,28 @@
 #include "platform_choice.h"
 
-#include <QByteArray>
-#include <QtGlobal>
+#include <string_view>
 
 namespace forms {
 namespace {
 
-bool isSet(const char *name)
+bool isSet(const char *value)
 {
-    return !qEnvironmentVariableIsEmpty(name);
+    return value && *value;
 }
 
-bool isWaylandSession()
+bool isWayland(const char *sessionType)
 {
-    return isSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
+    return sessionType && std::string_view(sessionType) == "wayland";
 }
 
 } // namespace
 
-void choosePlatform()
+const char *platformChoice(const SessionVariables &session)
 {
-    if (isSet("QT_QPA_PLATFORM") || !isWaylandSession())
-        return;
-    // Named in the environment, as the user would, so that the toolkit tries no other plugin
-    // first and warns about none it lacks.
-    qputenv("QT_QPA_PLATFORM", isSet("DISPLAY") ? "xcb" : "wayland");
+    const bool waylandSession = isSet(session.waylandDisplay) || isWayland(session.sessionType);
+    if (isSet(session.platform) || !waylandSession)
+        return nullptr;
+    return isSet(session.display) ? "xcb" : "wayland";
 }
 
 } // namespace forms

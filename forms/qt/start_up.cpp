@@ -2,25 +2,41 @@
 
 #include "display_failure.h"
 #include "forms/TApplication.h"
-#include "platform_choice.h"
+#include "qt_application.h"
 #include "rtl/extended.h"
 
 #include <QGuiApplication>
 
+#include <cstdlib>
 #include <optional>
 
 namespace forms::qt {
 
+StartEnvironment startEnvironmentOfProcess()
+{
+    const char *showCommand = std::getenv("DENTAKU_SHOWCMD");
+    StartEnvironment environment;
+    environment.showCommand = showCommandFromText(
+        showCommand ? std::optional<std::string_view>(showCommand) : std::nullopt);
+    environment.session = {std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
+                           std::getenv("XDG_SESSION_TYPE"), std::getenv("DISPLAY")};
+    return environment;
+}
+
 int startProgram(int argc, char *argv[], const char *const programIcon[],
+                 const StartEnvironment &environment,
                  const std::function<int(const EntryArguments &)> &entry)
 {
     rtl::resetFloatingPointUnit();
     int argumentCount = argc > 0 ? 1 : 0;
     QGuiApplication::setDesktopFileName(QString::fromLatin1(desktopFileName));
-    // Before the application object opens the display.
-    choosePlatform();
+    // Named in the environment, as the user would, before the toolkit reads it: so that the
+    // toolkit tries no other plugin first and warns about none it lacks.
+    if (const char *platform = platformChoice(environment.session))
+        qputenv("QT_QPA_PLATFORM", platform);
     std::optional<DisplayFailureExit> noDisplay(std::in_place, argc > 0 ? argv[0] : nullptr);
-    TApplication application(argumentCount, argv, programIcon);
+    TApplication application(makeApplicationToolkit(argumentCount, argv, programIcon),
+                             environment.showCommand);
     noDisplay.reset();
     return entry(EntryArguments{});
 }

@@ -1,9 +1,10 @@
 #include "forms/TButton.h"
 
 #include "error_path.h"
-#include "form_windows.h"
+#include "form_window.h"
 #include "forms/TForm.h"
 #include "key_button.h"
+#include "window_registry.h"
 
 #include <windows.h>
 
@@ -23,12 +24,12 @@ TButton::TButton(TForm *Parent)
         forms::win32::makeKey(window);
     }
     SetHandle(window);
-    forms::win32::attachControl(window, this);
+    forms::win32::windowRegistry()->addControl(window, this);
 }
 
 void TButton::Click()
 {
-    HWND window = static_cast<HWND>(Handle());
+    HWND window = forms::win32::hwndOf(*this);
     if (HWND parent = GetParent(window)) {
         // The way the button itself reports a click: to its form's window procedure.
         SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), BN_CLICKED),

@@ -1,9 +1,9 @@
 #include "forms/TControl.h"
 
-#include "accessible_names.h"
 #include "code_page_text.h"
-#include "form_windows.h"
+#include "form_window.h"
 #include "forms/TForm.h"
+#include "window_registry.h"
 
 #include <windows.h>
 
@@ -15,20 +15,13 @@ TControl::TControl(TComponent *Owner, TForm *Parent)
 
 TControl::~TControl()
 {
-    if (forms::win32::existingFormWindow(this)) {
-        forms::win32::destroyFormWindow(this);
-        return;
-    }
-    HWND window = static_cast<HWND>(handle_);
-    if (!window || !IsWindow(window))
-        return;
-    if (forms::win32::AccessibleNames *names = forms::win32::accessibleNames())
-        names->clear(window);
+    const HWND window = forms::win32::hwndOf(*this);
     if (parent_)
-        if (forms::win32::FormWindow *form = forms::win32::existingFormWindow(parent_))
-            form->removeControl(window);
-    forms::win32::detachControl(window);
+        forms::win32::formWindowOf(*parent_).removeControl(window);
+    // A form's window deletes its own object as it goes.
     DestroyWindow(window);
+    if (forms::win32::WindowRegistry *registry = forms::win32::windowRegistry())
+        registry->remove(window);
 }
 
 void TControl::SetName(const std::string &)
@@ -38,21 +31,18 @@ void TControl::SetName(const std::string &)
 
 void TControl::SetCaption(const std::string &caption)
 {
-    if (handle_)
-        SetWindowTextW(static_cast<HWND>(handle_), forms::win32::wideFromUtf8(caption).c_str());
+    SetWindowTextW(forms::win32::hwndOf(*this), forms::win32::wideFromUtf8(caption).c_str());
 }
 
 void TControl::SetAccessibleName(const std::string &name)
 {
-    if (handle_ && !name.empty())
-        if (forms::win32::AccessibleNames *names = forms::win32::accessibleNames())
-            names->set(static_cast<HWND>(handle_), forms::win32::wideFromUtf8(name));
+    forms::win32::windowRegistry()->setAccessibleName(forms::win32::hwndOf(*this),
+                                                      forms::win32::wideFromUtf8(name));
 }
 
 void TControl::SetBounds(const forms::Rect &bounds)
 {
     // A form's bounds are its outer window's; a control's, its place in the client area.
-    if (handle_)
-        SetWindowPos(static_cast<HWND>(handle_), nullptr, bounds.left, bounds.top, bounds.width,
-                     bounds.height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(forms::win32::hwndOf(*this), nullptr, bounds.left, bounds.top, bounds.width,
+                 bounds.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }

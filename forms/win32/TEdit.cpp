@@ -2,8 +2,9 @@
 
 #include "code_page_text.h"
 #include "display_edit.h"
-#include "form_windows.h"
+#include "form_window.h"
 #include "forms/TForm.h"
+#include "window_registry.h"
 
 #include <windows.h>
 
@@ -13,7 +14,7 @@ namespace {
 
 HWND editWindow(const TEdit &edit)
 {
-    return static_cast<HWND>(edit.Handle());
+    return forms::win32::hwndOf(edit);
 }
 
 std::wstring windowText(HWND window)
@@ -40,7 +41,7 @@ TEdit::TEdit(TForm *Parent)
         forms::win32::makeDisplay(window);
     }
     SetHandle(window);
-    forms::win32::attachControl(window, this);
+    forms::win32::windowRegistry()->addControl(window, this);
 }
 
 rtl::AnsiString TEdit::Text() const

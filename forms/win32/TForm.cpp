@@ -1,9 +1,12 @@
 #include "forms/TForm.h"
 
 #include "code_page_text.h"
-#include "form_windows.h"
+#include "form_window.h"
 #include "forms/TApplication.h"
+#include "forms/TButton.h"
 #include "layout_font.h"
+#include "win32_application.h"
+#include "window_registry.h"
 
 #include <windows.h>
 
@@ -37,27 +40,62 @@ forms::win32::FontRequest fontRequest(const forms::FontLayout &font)
     return request;
 }
 
+bool isMainForm(const TForm &form)
+{
+    return Application && Application->MainForm() == &form;
+}
+
+// What the form's window reports, to the layer's objects. The main window goes to the taskbar
+// with the program, and brings the taskbar entry back when it is shown by other means.
+forms::win32::FormWindow::Events eventsOf(TForm &form)
+{
+    forms::win32::FormWindow::Events events;
+    events.click = [](HWND window) {
+        if (auto *button = dynamic_cast<TButton *>(forms::win32::controlOf(window)))
+            if (button->OnClick())
+                button->OnClick()(button);
+    };
+    // No close handler: the window agrees.
+    events.close = [&form] { form.Close(); };
+    events.minimize = [&form] {
+        forms::win32::ApplicationWindow *application =
+            forms::win32::win32Application()->applicationWindow();
+        if (isMainForm(form))
+            application->minimize(true);
+        else
+            ShowWindow(forms::win32::hwndOf(form), SW_MINIMIZE);
+    };
+    events.shown = [&form] {
+        if (isMainForm(form))
+            forms::win32::win32Application()->applicationWindow()->mainWindowShown();
+    };
+    return events;
+}
+
+HWND newFormWindow(TForm &form, const std::wstring &className)
+{
+    // Every form is owned by the application window, which carries the taskbar entry.
+    return forms::win32::FormWindow::create(
+        form, forms::win32::win32Application()->applicationWindow()->handle(), className,
+        eventsOf(form));
+}
+
 } // namespace
 
 TForm::TForm(TComponent *Owner)
     : TControl(Owner, nullptr)
 {
+    SetHandle(newFormWindow(*this, L"TForm"));
 }
 
 void TForm::Show()
 {
-    SetHandle(forms::win32::formWindowOf(*this).handle());
-    ShowWindow(static_cast<HWND>(Handle()), SW_SHOWNORMAL);
+    ShowWindow(forms::win32::hwndOf(*this), SW_SHOWNORMAL);
 }
 
-void TForm::Close()
+void TForm::Hide()
 {
-    // No close handler: the window agrees. Closing the main window ends the program; the
-    // windows themselves go at its end.
-    if (Application && Application->MainForm() == this)
-        Application->Terminate();
-    else if (Handle())
-        ShowWindow(static_cast<HWND>(Handle()), SW_HIDE);
+    ShowWindow(forms::win32::hwndOf(*this), SW_HIDE);
 }
 
 int TForm::ScreenPixelsPerInch() const
@@ -75,9 +113,15 @@ int TForm::TextHeightOf(const forms::FontLayout &font) const
 
 void TForm::ApplyWindowLayout(const forms::FormLayout &layout)
 {
-    forms::win32::FormWindow &window =
-        forms::win32::formWindowOf(*this, forms::win32::wideFromUtf8(layout.className));
-    SetHandle(window.handle());
+    // The window's class is the one the layout names, which tools that look for the window go
+    // by: a window of another class is made anew, before it holds any control.
+    const std::wstring className = forms::win32::wideFromUtf8(layout.className);
+    if (!className.empty() && className != forms::win32::formWindowOf(*this).className()) {
+        const HWND previous = forms::win32::hwndOf(*this);
+        SetHandle(newFormWindow(*this, className));
+        DestroyWindow(previous);
+    }
+    forms::win32::FormWindow &window = forms::win32::formWindowOf(*this);
     SetCaption(layout.caption);
     SetBounds(layout.bounds);
     window.setBackground(systemColourIndex(layout.color));
@@ -88,6 +132,6 @@ void TForm::ApplyTabOrder(const std::vector<TControl *> &controls)
 {
     std::vector<HWND> windows;
     for (const TControl *control : controls)
-        windows.push_back(static_cast<HWND>(control->Handle()));
+        windows.push_back(forms::win32::hwndOf(*control));
     forms::win32::formWindowOf(*this).setTabOrder(windows);
 }

@@ -2,23 +2,9 @@
 
 #include "accessibility_library.h"
 #include "named_accessible.h"
+#include "win32_application.h"
 
 namespace forms::win32 {
-namespace {
-
-AccessibleNames *currentNames = nullptr;
-
-} // namespace
-
-void setAccessibleNames(AccessibleNames *names)
-{
-    currentNames = names;
-}
-
-AccessibleNames *accessibleNames()
-{
-    return currentNames;
-}
 
 AccessibleNames::~AccessibleNames()
 {
@@ -26,18 +12,10 @@ AccessibleNames::~AccessibleNames()
         accessibilityLibrary()->coUninitialize();
 }
 
-void AccessibleNames::set(HWND control, const std::wstring &name)
-{
-    if (!name.empty())
-        names_[control] = name;
-}
-
-LRESULT AccessibleNames::namedObject(HWND control, WPARAM flags, LPARAM objectId)
+LRESULT AccessibleNames::namedObject(HWND control, WPARAM flags, LPARAM objectId,
+                                     const std::wstring &name)
 {
     if (static_cast<LONG>(objectId) != static_cast<LONG>(OBJID_CLIENT))
-        return 0;
-    const auto found = names_.find(control);
-    if (found == names_.end())
         return 0;
     const AccessibilityLibrary *library = accessibilityLibrary();
     if (!library)
@@ -49,12 +27,15 @@ LRESULT AccessibleNames::namedObject(HWND control, WPARAM flags, LPARAM objectId
             return 0;
         comStarted_ = SUCCEEDED(started);
     }
-    return namedAccessibleObject(control, flags, found->second);
+    return namedAccessibleObject(control, flags, name);
 }
 
-void AccessibleNames::clear(HWND control)
+LRESULT namedObjectOf(HWND control, WPARAM flags, LPARAM objectId)
 {
-    names_.erase(control);
+    Win32Application *application = win32Application();
+    const std::wstring *name =
+        application ? application->registry().accessibleName(control) : nullptr;
+    return name ? application->accessibleNames().namedObject(control, flags, objectId, *name) : 0;
 }
 
 } // namespace forms::win32

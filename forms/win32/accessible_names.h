@@ -2,15 +2,14 @@
 
 #include <windows.h>
 
-#include <map>
 #include <string>
 
 namespace forms::win32 {
 
-// Names for screen readers: the name a reader says instead of the caption. The names are kept
-// here, and each control answers the system's request for its accessible object (WM_GETOBJECT)
-// with the system's own object under its name (namedObject). The accessibility libraries and
-// COM start at the first such request, not with the program.
+// Names for screen readers: the name a reader says instead of the caption. The names are kept in
+// the window registry, and each control answers the system's request for its accessible object
+// (WM_GETOBJECT) with the system's own object under its name. The accessibility libraries and
+// COM start at the first such request, not with the program; this holds whether COM was started.
 class AccessibleNames {
 public:
     AccessibleNames() = default;
@@ -18,21 +17,16 @@ public:
     AccessibleNames(const AccessibleNames &) = delete;
     AccessibleNames &operator=(const AccessibleNames &) = delete;
 
-    void set(HWND control, const std::wstring &name);
-    // Called before the control's window is destroyed.
-    void clear(HWND control);
-
-    // The control's answer to WM_GETOBJECT with `objectId`, when it gives its name itself;
-    // 0 to leave the answer to the system.
-    LRESULT namedObject(HWND control, WPARAM flags, LPARAM objectId);
+    // The control's answer to WM_GETOBJECT with `objectId` under `name`; 0 to leave the answer
+    // to the system.
+    LRESULT namedObject(HWND control, WPARAM flags, LPARAM objectId, const std::wstring &name);
 
 private:
-    std::map<HWND, std::wstring> names_;
     bool comStarted_ = false;
 };
 
-// The application's names, for the controls to use; null when there is no application.
-void setAccessibleNames(AccessibleNames *names);
-AccessibleNames *accessibleNames();
+// A control's answer to WM_GETOBJECT when it has a name of its own in the application's
+// registry; 0 to leave the answer to the system.
+LRESULT namedObjectOf(HWND control, WPARAM flags, LPARAM objectId);
 
 } // namespace forms::win32

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "native_window.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -11,7 +13,7 @@ namespace forms::win32 {
 // has no size), it carries the program's taskbar entry and icon and owns the main window and
 // every error box. Minimising the program minimises it and hides the main window; restoring it
 // shows the main window again as it was.
-class ApplicationWindow {
+class ApplicationWindow final : public NativeWindow {
 public:
     struct Events {
         std::function<void()> settingsChanged; // the regional settings ("intl") changed
@@ -19,11 +21,8 @@ public:
     };
 
     ApplicationWindow(const std::wstring &title, HICON icon, HICON smallIcon, Events events);
-    ~ApplicationWindow();
-    ApplicationWindow(const ApplicationWindow &) = delete;
-    ApplicationWindow &operator=(const ApplicationWindow &) = delete;
+    ~ApplicationWindow() override;
 
-    HWND handle() const { return window_; }
     void setMainWindow(HWND mainWindow) { mainWindow_ = mainWindow; }
 
     // The taskbar entry appears, without taking the activation.
@@ -36,10 +35,8 @@ public:
     void mainWindowShown();
 
 private:
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT respond(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    HWND window_ = nullptr;
     HWND mainWindow_ = nullptr;
     Events events_;
     bool restoring_ = false;

@@ -84,9 +84,8 @@ LRESULT CALLBACK displayProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM
         return result;
     }
     case WM_GETOBJECT:
-        if (AccessibleNames *names = accessibleNames())
-            if (const LRESULT named = names->namedObject(edit, wParam, lParam))
-                return named;
+        if (const LRESULT named = namedObjectOf(edit, wParam, lParam))
+            return named;
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(edit, displayProcedure, subclassId);

@@ -1,24 +1,15 @@
 #include "error_path.h"
 
+#include "forms/TApplication.h"
+
 namespace forms::win32 {
-namespace {
-
-CaughtErrorHandler caughtErrorHandler = nullptr;
-
-} // namespace
-
-void setCaughtErrorHandler(CaughtErrorHandler handler)
-{
-    caughtErrorHandler = handler;
-}
 
 void handleCaughtError()
 {
-    // The error box is the only report; with no application to show it, the error is dropped
-    // rather than let through the system's code.
-    if (caughtErrorHandler) {
+    // The error box is the only report: an error in showing it is dropped too.
+    if (Application) {
         try {
-            caughtErrorHandler();
+            Application->ShowCaughtException();
         } catch (...) {
         }
     }

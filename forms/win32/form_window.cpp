@@ -3,7 +3,10 @@
 #include "dialog_keys.h"
 #include "display_edit.h"
 #include "error_path.h"
+#include "forms/TForm.h"
 #include "key_button.h"
+#include "program_icon.h"
+#include "window_registry.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,8 +15,6 @@ namespace forms::win32 {
 namespace {
 
 constexpr int firstControlId = 100;
-
-std::vector<FormWindow *> liveForms;
 
 HINSTANCE instance()
 {
@@ -49,45 +50,48 @@ bool held(int virtualKey)
 
 } // namespace
 
-FormWindow::FormWindow(HWND owner, const std::wstring &className, HICON icon, HICON smallIcon,
-                       Events events)
-    : background_(GetSysColorBrush(COLOR_BTNFACE))
+FormWindow::FormWindow(const std::wstring &className, Events events)
+    : className_(className)
+    , background_(GetSysColorBrush(COLOR_BTNFACE))
     , events_(std::move(events))
 {
-    WNDCLASSEXW windowClass{};
-    if (!GetClassInfoExW(instance(), className.c_str(), &windowClass)) {
-        windowClass.cbSize = sizeof windowClass;
-        // No CS_HREDRAW or CS_VREDRAW: a resize repaints only what it uncovers.
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = instance();
-        windowClass.hIcon = icon;
-        windowClass.hIconSm = smallIcon;
-        windowClass.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)); // IDC_ARROW
-        windowClass.lpszClassName = className.c_str();
-        if (!RegisterClassExW(&windowClass))
-            throw std::runtime_error("RegisterClassExW failed for a form");
-    }
-    window_ = CreateWindowExW(0, className.c_str(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner,
-                              nullptr, instance(), this);
-    if (!window_)
-        throw std::runtime_error("CreateWindowExW failed for a form");
-    liveForms.push_back(this);
 }
 
 FormWindow::~FormWindow()
 {
-    std::erase(liveForms, this);
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
     if (font_)
         DeleteObject(font_);
+}
+
+HWND FormWindow::create(TForm &form, HWND owner, const std::wstring &className, Events events)
+{
+    registerClass(className.c_str(), programIcon(false), programIcon(true),
+                  LoadCursorW(nullptr, MAKEINTRESOURCEW(32512))); // IDC_ARROW
+    auto *window = new FormWindow(className, std::move(events));
+    HWND made = nullptr;
+    try {
+        made = window->NativeWindow::create(
+            0, className.c_str(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+            POINT{CW_USEDEFAULT, CW_USEDEFAULT}, SIZE{CW_USEDEFAULT, CW_USEDEFAULT}, owner);
+    } catch (...) {
+        // A window the system began and then destroyed has deleted its object already.
+        if (!window->everCreated())
+            delete window;
+        throw;
+    }
+    windowRegistry()->addControl(made, &form);
+    return made;
+}
+
+FormWindow &formWindowOf(const TForm &form)
+{
+    return *static_cast<FormWindow *>(windowRegistry()->nativeWindow(hwndOf(form)));
 }
 
 void FormWindow::setBackground(int systemColour)
 {
     background_ = GetSysColorBrush(systemColour);
-    InvalidateRect(window_, nullptr, TRUE);
+    InvalidateRect(handle(), nullptr, TRUE);
 }
 
 void FormWindow::setFont(HFONT font)
@@ -107,7 +111,7 @@ HWND FormWindow::addControl(ControlKind kind)
         WS_CHILD | WS_VISIBLE | WS_TABSTOP | (edit ? DWORD(ES_AUTOHSCROLL) : DWORD(BS_PUSHBUTTON));
     const int id = firstControlId + static_cast<int>(controls_.size());
     HWND control = CreateWindowExW(
-        edit ? WS_EX_CLIENTEDGE : 0, edit ? L"EDIT" : L"BUTTON", L"", style, 0, 0, 0, 0, window_,
+        edit ? WS_EX_CLIENTEDGE : 0, edit ? L"EDIT" : L"BUTTON", L"", style, 0, 0, 0, 0, handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance(), nullptr);
     if (!control)
         throw std::runtime_error("CreateWindowExW failed for a control");
@@ -148,22 +152,7 @@ const FormWindow::Control *FormWindow::find(HWND window) const
     return found == controls_.end() ? nullptr : &*found;
 }
 
-LRESULT CALLBACK FormWindow::procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        const auto *create = reinterpret_cast<const CREATESTRUCTW *>(lParam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto *form = reinterpret_cast<FormWindow *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (!form)
-        return DefWindowProcW(window, message, wParam, lParam);
-    if (!form->window_)
-        form->window_ = window; // messages of the creation itself
-    return guarded([&] { return form->handle(message, wParam, lParam); });
-}
-
-LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT FormWindow::respond(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND: {
@@ -181,7 +170,7 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_ERASEBKGND: {
         RECT client;
-        GetClientRect(window_, &client);
+        GetClientRect(handle(), &client);
         FillRect(reinterpret_cast<HDC>(wParam), &client, background_);
         return 1;
     }
@@ -208,18 +197,18 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return DefWindowProcW(window_, message, wParam, lParam);
+    return DefWindowProcW(handle(), message, wParam, lParam);
 }
 
 void FormWindow::activated(bool active)
 {
     if (!active) {
         HWND focus = GetFocus();
-        if (focus && IsChild(window_, focus))
+        if (focus && IsChild(handle(), focus))
             lastFocus_ = focus;
         return;
     }
-    if (IsIconic(window_))
+    if (IsIconic(handle()))
         return;
     // The first activation gives the focus to the first control in tab order; a later one
     // gives it back to the control that had it, with the selection the user left.
@@ -255,16 +244,16 @@ bool FormWindow::takeDialogKey(const MSG &message)
 {
     if (message.message != WM_KEYDOWN || !message.hwnd)
         return false;
-    HWND parent = GetParent(message.hwnd);
-    // Only a window of this layer is asked: other windows' user data is not ours to read.
-    const auto found =
-        std::find_if(liveForms.begin(), liveForms.end(),
-                     [&](const FormWindow *form) { return form->window_ == parent; });
-    if (!parent || found == liveForms.end())
+    const HWND parent = GetParent(message.hwnd);
+    const WindowRegistry *registry = windowRegistry();
+    // Only a form of this layer is asked.
+    auto *form =
+        parent && registry ? dynamic_cast<FormWindow *>(registry->nativeWindow(parent)) : nullptr;
+    if (!form)
         return false;
     bool taken = false;
     guarded([&] {
-        taken = (*found)->dialogKey(message);
+        taken = form->dialogKey(message);
         return LRESULT(0);
     });
     return taken;
@@ -289,7 +278,7 @@ bool FormWindow::dialogKey(const MSG &message)
         return true;
     case DialogAction::ClickFocused:
         // As the button's own click: through the window's command, guarded there.
-        SendMessageW(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(message.hwnd), BN_CLICKED),
+        SendMessageW(handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(message.hwnd), BN_CLICKED),
                      reinterpret_cast<LPARAM>(message.hwnd));
         return true;
     case DialogAction::Ignore:

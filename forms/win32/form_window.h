@@ -1,10 +1,14 @@
 #pragma once
 
+#include "native_window.h"
+
 #include <windows.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+class TForm;
 
 namespace forms::win32 {
 
@@ -14,9 +18,9 @@ enum class ControlKind {
 };
 
 // A top-level window with a sizeable frame, caption, system menu, minimise and maximise boxes,
-// holding standard EDIT and BUTTON controls in a tab order. Resizing it moves no control. Every
-// message it handles runs guarded: an error goes to the error path and the window goes on.
-class FormWindow {
+// holding standard EDIT and BUTTON controls in a tab order. Resizing it moves no control. The
+// object lives as long as its window: destroying the window deletes it.
+class FormWindow final : public NativeWindow {
 public:
     struct Events {
         std::function<void(HWND button)> click; // by mouse or keyboard
@@ -25,15 +29,11 @@ public:
         std::function<void()> shown;            // it became visible
     };
 
-    // Created hidden, owned by `owner`, of the window class `className` (registered on first
-    // use, with `icon` and `smallIcon`).
-    FormWindow(HWND owner, const std::wstring &className, HICON icon, HICON smallIcon,
-               Events events);
-    ~FormWindow();
-    FormWindow(const FormWindow &) = delete;
-    FormWindow &operator=(const FormWindow &) = delete;
+    // A new window, hidden, owned by `owner`, of the window class `className` (registered on
+    // first use, with the program's icon), for `form`; the window's object is deleted with it.
+    static HWND create(TForm &form, HWND owner, const std::wstring &className, Events events);
 
-    HWND handle() const { return window_; }
+    const std::wstring &className() const { return className_; }
 
     // One of the COLOR_* system colours.
     void setBackground(int systemColour);
@@ -57,15 +57,17 @@ private:
         ControlKind kind;
     };
 
-    static LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    FormWindow(const std::wstring &className, Events events);
+    ~FormWindow() override;
+    LRESULT respond(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void destroyed() override { delete this; }
     const Control *find(HWND window) const;
     bool dialogKey(const MSG &message);
     int tabIndexOf(HWND control) const;
     void focusStep(bool forward);
     void activated(bool active);
 
-    HWND window_ = nullptr;
+    std::wstring className_;
     HBRUSH background_;
     HFONT font_ = nullptr;
     Events events_;
@@ -73,5 +75,8 @@ private:
     std::vector<HWND> tabOrder_;
     HWND lastFocus_ = nullptr;
 };
+
+// The window object of a form of the layer.
+FormWindow &formWindowOf(const TForm &form);
 
 } // namespace forms::win32

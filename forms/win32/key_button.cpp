@@ -36,9 +36,8 @@ LRESULT keyMessage(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
         // For tools that ask as a dialog would: a push button, the default one while focused.
         return DLGC_BUTTON | (GetFocus() == button ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
     case WM_GETOBJECT:
-        if (AccessibleNames *names = accessibleNames())
-            if (const LRESULT named = names->namedObject(button, wParam, lParam))
-                return named;
+        if (const LRESULT named = namedObjectOf(button, wParam, lParam))
+            return named;
         break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(button, keyProcedure, subclassId);

@@ -1,40 +1,20 @@
 #include "start_up.h"
 
+#include "forms/TApplication.h"
+#include "forms/show_command.h"
+#include "rtl/extended.h"
+#include "win32_application.h"
+
 namespace forms::win32 {
-namespace {
 
-int showCommand = SW_SHOWDEFAULT;
-ApplicationWindow *theApplicationWindow = nullptr;
-
-} // namespace
-
-void setStartShowCommand(int command)
+int startProgram(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand,
+                 const std::function<int(const EntryArguments &)> &entry)
 {
-    showCommand = command;
-}
-
-int startShowCommand()
-{
-    return showCommand;
-}
-
-void setApplicationWindow(ApplicationWindow *window)
-{
-    theApplicationWindow = window;
-}
-
-ApplicationWindow *applicationWindow()
-{
-    return theApplicationWindow;
-}
-
-HICON programIcon(bool small)
-{
-    const int width = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
-    const int height = GetSystemMetrics(small ? SM_CYSMICON : SM_CYICON);
-    // A shared icon: the system frees it with the module.
-    return static_cast<HICON>(
-        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, width, height, LR_SHARED));
+    rtl::resetFloatingPointUnit();
+    TApplication application(makeApplicationToolkit(), showCommandFromNumber(showCommand));
+    const EntryArguments arguments{instance, previousInstance, commandLine, showCommand};
+    // 0, also after errors: the entry function shows them and does not pass them on.
+    return entry(arguments);
 }
 
 } // namespace forms::win32

@@ -1,22 +1,17 @@
 #pragma once
 
+#include "forms/program_entry.h"
+
 #include <windows.h>
+
+#include <functional>
 
 namespace forms::win32 {
 
-class ApplicationWindow;
-
-// What WinMain was given, for the application object: the show command decides how the main
-// window first appears.
-void setStartShowCommand(int showCommand);
-int startShowCommand();
-
-// The application object's window, which owns the forms; null when there is none.
-void setApplicationWindow(ApplicationWindow *window);
-ApplicationWindow *applicationWindow();
-
-// The program's icon resource MAINICON at the system's large and small icon sizes; null when the
-// program has none.
-HICON programIcon(bool small);
+// The Win32 layer's start-up, with WinMain's four arguments: resets the floating-point unit,
+// makes the application object with the show command, and returns what `entry` returns. The
+// command line is not read: the program takes no arguments.
+int startProgram(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand,
+                 const std::function<int(const EntryArguments &)> &entry);
 
 } // namespace forms::win32

@@ -10,10 +10,12 @@
 
 namespace {
 
-// Runs the program with TForm1 as its main form; `whileRunning` is called once the main form is
-// visible (or minimised) and must close it. `expect`, when given, says which box comes.
+// Runs the program with TForm1 as its main form, started by `showCommand`; `whileRunning` is
+// called once the main form is visible (or minimised) and must close it. `expect`, when given,
+// says which box comes.
 void runMainForm(const std::function<void(TForm1 &)> &whileRunning,
-                 const std::function<void(ModalWatchdog &)> &expect = {})
+                 const std::function<void(ModalWatchdog &)> &expect = {},
+                 forms::ShowCommand showCommand = forms::ShowCommand::Normal)
 {
     ProgramWatch watch([&](ModalWatchdog &watchdog) {
         if (expect)
@@ -27,7 +29,7 @@ void runMainForm(const std::function<void(TForm1 &)> &whileRunning,
     });
     char name[] = "ui_lifecycle_test";
     char *argv[] = {name, nullptr};
-    QCOMPARE(runProgram(1, argv, Form1), 0);
+    QCOMPARE(runProgram(1, argv, Form1, showCommand), 0);
     Form1 = nullptr;
     QCOMPARE(watch.problems(), QStringList());
 }
@@ -38,36 +40,37 @@ class LifecycleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { unsetenv("DENTAKU_SHOWCMD"); }
-
+    // Which values give which command is the rule's own test (tests/forms); the variable's
+    // reading at start, the end-to-end scenarios'.
     void showCommand_data()
     {
-        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<int>("command");
         QTest::addColumn<int>("state");
-        QTest::newRow("unset") << QByteArray() << int(Qt::WindowNoState);
-        QTest::newRow("1") << QByteArray("1") << int(Qt::WindowNoState);
-        QTest::newRow("10") << QByteArray("10") << int(Qt::WindowNoState);
-        QTest::newRow("3 maximised") << QByteArray("3") << int(Qt::WindowMaximized);
-        QTest::newRow("7 minimised") << QByteArray("7") << int(Qt::WindowMinimized);
+        QTest::newRow("normal") << int(forms::ShowCommand::Normal) << int(Qt::WindowNoState);
+        QTest::newRow("maximised")
+            << int(forms::ShowCommand::Maximized) << int(Qt::WindowMaximized);
+        QTest::newRow("minimised")
+            << int(forms::ShowCommand::Minimized) << int(Qt::WindowMinimized);
     }
     void showCommand()
     {
-        QFETCH(QByteArray, value);
+        QFETCH(int, command);
         QFETCH(int, state);
-        if (!value.isNull())
-            setenv("DENTAKU_SHOWCMD", value.constData(), 1);
         Qt::WindowStates seen;
         QRect restored;
-        runMainForm([&](TForm1 &form) {
-            // The state asked for at start reaches the window with the platform's answer.
-            QTRY_COMPARE_WITH_TIMEOUT(int(widgetOf(form)->windowState()), state, eventWaitLimitMs);
-            seen = widgetOf(form)->windowState();
-            widgetOf(form)->showNormal();
-            QTRY_COMPARE_WITH_TIMEOUT(widgetOf(form)->frameGeometry(), QRect(206, 174, 696, 480),
-                                      eventWaitLimitMs);
-            restored = widgetOf(form)->frameGeometry();
-            widgetOf(form)->close();
-        });
+        runMainForm(
+            [&](TForm1 &form) {
+                // The state asked for at start reaches the window with the platform's answer.
+                QTRY_COMPARE_WITH_TIMEOUT(int(widgetOf(form)->windowState()), state,
+                                          eventWaitLimitMs);
+                seen = widgetOf(form)->windowState();
+                widgetOf(form)->showNormal();
+                QTRY_COMPARE_WITH_TIMEOUT(widgetOf(form)->frameGeometry(),
+                                          QRect(206, 174, 696, 480), eventWaitLimitMs);
+                restored = widgetOf(form)->frameGeometry();
+                widgetOf(form)->close();
+            },
+            {}, forms::ShowCommand(command));
         QCOMPARE(int(seen), state);
         QCOMPARE(restored, QRect(206, 174, 696, 480));
     }

@@ -2,9 +2,8 @@
 
 #include <QtTest>
 
-#include <cstdlib>
-
-// The platform chosen before the application object is made, for the sessions a user has.
+// The platform chosen before the application object is made, for the sessions a user has. The
+// rule takes the variables' values: the process's environment is never touched.
 class PlatformChoiceTest : public QObject {
     Q_OBJECT
 
@@ -36,12 +35,11 @@ private slots:
         QFETCH(QByteArray, sessionType);
         QFETCH(QByteArray, display);
         QFETCH(QByteArray, platform);
-        set("QT_QPA_PLATFORM", chosen);
-        set("WAYLAND_DISPLAY", waylandDisplay);
-        set("XDG_SESSION_TYPE", sessionType);
-        set("DISPLAY", display);
-        forms::choosePlatform();
-        const char *now = std::getenv("QT_QPA_PLATFORM");
+        const forms::SessionVariables session{valueOf(chosen), valueOf(waylandDisplay),
+                                              valueOf(sessionType), valueOf(display)};
+        const char *choice = forms::platformChoice(session);
+        // Left to Qt, the user's choice stands.
+        const char *now = choice ? choice : session.platform;
         QCOMPARE(QByteArray(now ? now : "-"), platform);
     }
 
@@ -53,12 +51,9 @@ private:
                             << QByteArray(sessionType) << QByteArray(display)
                             << QByteArray(platform);
     }
-    static void set(const char *name, const QByteArray &value)
+    static const char *valueOf(const QByteArray &value)
     {
-        if (value == "-")
-            unsetenv(name);
-        else
-            setenv(name, value.constData(), 1);
+        return value == "-" ? nullptr : value.constData();
     }
 };
 

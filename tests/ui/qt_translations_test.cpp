@@ -38,14 +38,12 @@ private slots:
     }
 };
 
-// The locale is the one the test was started with; only the platform and the show command are
-// pinned.
+// The locale is the one the test was started with; only the platform is pinned.
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    unsetenv("DENTAKU_SHOWCMD");
     rtl::resetFloatingPointUnit();
-    TApplication application(argc, argv, ui::programIcon());
+    TApplication application = makeTestApplication(argc, argv);
     QtTranslationsTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -10,7 +10,6 @@ void pinTestWorld()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     setenv("LC_ALL", "C.UTF-8", 1);
     setenv("LANG", "C.UTF-8", 1);
-    unsetenv("DENTAKU_SHOWCMD");
     QLocale::setDefault(QLocale::c());
 }
 

@@ -2,8 +2,10 @@
 
 #include "app/run_program.h"
 #include "forms/TApplication.h"
+#include "forms/qt/qt_application.h"
 #include "forms/qt/qt_widgets.h"
 #include "forms/qt/start_up.h"
+#include "forms/show_command.h"
 #include "modal_watchdog.h"
 #include "rtl/extended.h"
 #include "ui/Unit1.h"
@@ -22,9 +24,17 @@
 // for a machine under heavy load.
 inline constexpr int eventWaitLimitMs = 60000;
 
-// Every UI test program runs in the same world: the offscreen platform, the C locale, no show
-// command. Call before the application object exists.
+// Every UI test program runs in the same world: the offscreen platform, the C locale. Call
+// first, before the application object exists and before any other thread runs.
 void pinTestWorld();
+
+// The application object as the Qt layer's start-up makes it, with the program's icon.
+inline TApplication makeTestApplication(int &argc, char **argv,
+                                        forms::ShowCommand showCommand = forms::ShowCommand::Normal)
+{
+    return TApplication(forms::qt::makeApplicationToolkit(argc, argv, ui::programIcon()),
+                        showCommand);
+}
 
 using forms::qt::controlOf;
 using forms::qt::widgetOf;
@@ -36,12 +46,17 @@ inline QWidget *controlNamed(const TForm &form, const QString &name)
     return controlNamed(*widgetOf(form), name);
 }
 
-// The program as it starts: the Qt layer's start-up steps with the program's icon, then the
-// entry function's steps with `MainForm` as the main window's class. Returns the exit code.
-template <class MainForm> int runProgram(int argc, char *argv[], MainForm *&reference)
+// The program as it starts: the Qt layer's start-up steps with the program's icon and
+// `showCommand`, then the entry function's steps with `MainForm` as the main window's class.
+// Returns the exit code.
+template <class MainForm>
+int runProgram(int argc, char *argv[], MainForm *&reference,
+               forms::ShowCommand showCommand = forms::ShowCommand::Normal)
 {
+    forms::qt::StartEnvironment environment;
+    environment.showCommand = showCommand;
     return forms::qt::startProgram(
-        argc, argv, ui::programIcon(),
+        argc, argv, ui::programIcon(), environment,
         [&](const forms::EntryArguments &) { return runProgram(reference); });
 }
 
@@ -89,7 +104,7 @@ private slots:
     {                                                                                              \
         pinTestWorld();                                                                            \
         rtl::resetFloatingPointUnit();                                                             \
-        TApplication application(argc, argv, ui::programIcon());                                   \
+        TApplication application = makeTestApplication(argc, argv);                                \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

@@ -1,4 +1,4 @@
-#include "error_box_win32.h"
+#include "error_box.h"
 
 #include <vector>
 

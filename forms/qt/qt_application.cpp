@@ -1,0 +1,120 @@
+#include "qt_application.h"
+
+#include "error_box.h"
+#include "font_substitutes.h"
+#include "forms/TApplication.h"
+#include "forms/TForm.h"
+#include "qt_translations.h"
+#include "qt_widgets.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+namespace forms::qt {
+namespace {
+
+// The toolkit's application object: every event goes through notify(), where an error that
+// escapes its handling is shown in the error box.
+class QtApplication : public QApplication {
+public:
+    QtApplication(int &argc, char **argv)
+        : QApplication(argc, argv)
+    {
+    }
+
+    void setApplication(TApplication &application) { application_ = &application; }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!application_)
+            return QApplication::notify(receiver, event);
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (...) {
+            // Nothing is rolled back: whatever the handler changed before the error stays.
+            application_->ShowCaughtException();
+            return true;
+        }
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::LocaleChange && application_)
+            application_->SettingsChanged();
+        return QApplication::event(event);
+    }
+
+private:
+    TApplication *application_ = nullptr;
+};
+
+class QtToolkit final : public ApplicationToolkit {
+public:
+    QtToolkit(int &argc, char **argv, const char *const programIcon[])
+        : qt_(argc, argv)
+    {
+        // The program ends when its main form closes, not when its last window does.
+        qt_.setQuitOnLastWindowClosed(false);
+        // Built from the data directly: reading it back as a file would load image plugins.
+        if (programIcon)
+            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(programIcon))));
+        registerFontSubstitutes();
+        installQtTranslations(qt_);
+    }
+
+    void start(TApplication &application, const std::string &title) override
+    {
+        qt_.setApplication(application);
+        title_ = QString::fromStdString(title);
+        // X11 has no hidden owner window to carry a taskbar entry. The title goes where
+        // taskbars and docks look for a program's name: the window class and the main form's
+        // icon name. Not the display name: Qt would append it to every window's caption.
+        QApplication::setApplicationName(title_);
+    }
+
+    void formAdopted(TForm &form, bool) override { widgetOf(form)->setWindowIconText(title_); }
+
+    void showMainForm(TForm &form, ShowCommand command) override
+    {
+        QWidget *window = widgetOf(form);
+        switch (command) {
+        case ShowCommand::Maximized:
+            window->showMaximized();
+            break;
+        case ShowCommand::Minimized:
+            window->setAttribute(Qt::WA_ShowWithoutActivating);
+            window->showMinimized();
+            break;
+        case ShowCommand::Normal:
+            window->show();
+            break;
+        }
+    }
+
+    void runEventLoop() override { QApplication::exec(); }
+    void quit() override { QApplication::exit(0); }
+
+    void showErrorBox(const std::string &caption, const std::string &text, TForm *mainForm) override
+    {
+        QWidget *main = mainForm ? widgetOf(*mainForm) : nullptr;
+        forms::showErrorBox(QString::fromStdString(caption), QString::fromStdString(text),
+                            main && main->isVisible() ? main : nullptr);
+    }
+
+private:
+    QtApplication qt_;
+    QString title_;
+};
+
+} // namespace
+
+std::unique_ptr<ApplicationToolkit> makeApplicationToolkit(int &argc, char **argv,
+                                                           const char *const programIcon[])
+{
+    return std::make_unique<QtToolkit>(argc, argv, programIcon);
+}
+
+} // namespace forms::qt
