@@ -1,8 +1,8 @@
 #include "form_window.h"
 
-#include "dialog_keys.h"
 #include "display_edit.h"
 #include "error_path.h"
+#include "forms/dialog_keys.h"
 #include "key_button.h"
 
 #include <algorithm>
