@@ -67,8 +67,6 @@ TApplication::TApplication(int &, char **, const char *const[])
     });
     forms::win32::setAccessibleNames(&native_->accessibleNames);
     try {
-        if (!IsValidCodePage(932))
-            throw std::runtime_error("code page 932 is not installed");
         rtl::openCodePage();
     } catch (const std::exception &error) {
         startError_ = error.what();
