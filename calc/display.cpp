@@ -1,6 +1,8 @@
 #include "display.h"
 
 #include "number_text.h"
+#include "rtl/held_text.h"
+#include "rtl/utf16.h"
 
 namespace calc {
 namespace {
@@ -53,24 +55,11 @@ void TextDisplay::append(const rtl::AnsiString &tail)
 
 rtl::AnsiString typedText(std::string_view utf8)
 {
-    constexpr std::size_t limit = displayMaxLength;
-    std::size_t units = 0;
-    std::size_t bytes = 0;
-    bool halfPair = false;
-    while (bytes < utf8.size()) {
-        const std::size_t length = rtl::utf8SequenceLength(utf8.substr(bytes));
-        const std::size_t needed = length == 4 ? 2 : 1;
-        if (units + needed > limit) {
-            halfPair = units < limit;
-            break;
-        }
-        units += needed;
-        bytes += length;
-    }
-    rtl::AnsiString text = rtl::toAnsi(utf8.substr(0, bytes));
-    if (halfPair)
-        text += '?';
-    return text;
+    std::u16string typed = rtl::utf16FromUtf8(utf8);
+    // The box's limit counts code units: a pair cut there leaves its first half alone.
+    if (typed.size() > static_cast<std::size_t>(displayMaxLength))
+        typed.resize(displayMaxLength);
+    return rtl::toAnsi(rtl::heldByCodePage(typed, typed.size()).text);
 }
 
 } // namespace calc

@@ -41,8 +41,8 @@ private:
 
 // What the display holds after the user selects its whole text and types or pastes `utf8` over
 // it: the edit box keeps the first displayMaxLength UTF-16 code units, a character beyond
-// U+FFFF counting two, and a character cut in half there becomes "?"; then each character goes
-// into the code page, one it cannot hold as "?".
+// U+FFFF counting two, and a character cut in half there becomes "?"; then each character takes
+// the form rtl::heldByCodePage gives it ("?" for one the code page cannot hold), in the code page.
 //   typedText("12") -> "12"; typedText(40000 times "1") -> 32767 times "1";
 //   typedText(32766 times "1", then U+1F600) -> 32766 times "1", then "?".
 rtl::AnsiString typedText(std::string_view utf8);

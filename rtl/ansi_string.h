@@ -6,9 +6,13 @@
 
 namespace rtl {
 
-// Text as the program holds it: 8-bit bytes in the Shift-JIS code page (Windows code page 932),
+// Text as the program holds it: 8-bit bytes in the Shift-JIS code page as Windows has it,
 // whatever the locale of the process is.
 using AnsiString = std::string;
+
+// That code page's number, the one place it is written: Windows converts it under the number,
+// glibc's iconv under "CP" and the number.
+inline constexpr unsigned ansiCodePage = 932;
 
 // A lead byte starts a double-byte character; the byte after it is its trail byte, which may
 // look like "\\", "." or any other ASCII character and must not be taken for one.
@@ -35,11 +39,22 @@ void openCodePage();
 std::size_t utf8SequenceLength(std::string_view utf8);
 
 // UTF-8 into the code page. A character that the code page cannot hold becomes "?", as does a
-// byte sequence that is not UTF-8.
+// byte sequence that is not UTF-8. What "hold" means is each system's: Windows holds a
+// character when its code, read back, is the same character, and never writes one character as
+// another; glibc writes a few as the code of a look-alike (U+00A5 as 0x5C, the backslash; U+301C
+// as 0x8160, which reads back as U+FF5E).
 AnsiString toAnsi(std::string_view utf8);
+
+// UTF-16 into the code page, as toAnsi of UTF-8: one "?" for each character the code page
+// cannot hold, a surrogate pair being one character and a lone surrogate another.
+AnsiString toAnsi(std::u16string_view utf16);
 
 // The code page into UTF-8. A byte sequence with no mapping becomes U+FFFD.
 std::string toUtf8(std::string_view ansi);
+
+// The code page into UTF-16: one code unit for each character, U+FFFD for a byte sequence with
+// no mapping.
+std::u16string toUtf16(std::string_view ansi);
 
 // Lower case as the code page knows it: ASCII letters and the double-byte full-width Latin,
 // Greek and Cyrillic capitals. Trail bytes are never taken for letters.

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 namespace rtl {
@@ -24,13 +25,7 @@ AnsiString executablePath()
             return AnsiString();
         wide.resize(wide.size() * 2);
     }
-    const int size = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(),
-                                         static_cast<int>(wide.size()), nullptr, 0, "?", nullptr);
-    AnsiString out(static_cast<size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
-                            out.data(), size, "?", nullptr);
-    return out;
+    return toAnsi(std::u16string(wide.begin(), wide.end()));
 }
 
 std::string systemExecutablePath()

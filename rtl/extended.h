@@ -8,6 +8,7 @@
 #if DENTAKU_SOFTWARE_EXTENDED
 #include "rtl/software_extended.h"
 #else
+#include "rtl/floating_point_unit.h"
 #include "rtl/hardware_extended.h"
 #endif
 

@@ -1,4 +1,4 @@
-#include "hardware_extended.h"
+#include "floating_point_unit.h"
 
 #include <fenv.h>
 #include <fpu_control.h>

@@ -70,6 +70,5 @@ private:
 
 DecimalDigits decimalDigits(Extended value);
 bool roundsBeyondRange(std::string_view decimal);
-void resetFloatingPointUnit();
 
 } // namespace rtl::hardware

@@ -49,7 +49,8 @@ fi
 # The host's side of the code-page comparison: the same conversions, built for the host.
 mkdir -p "$build/host"
 ${launcher:+ccache} g++ -std=c++20 -O2 -Wall -Wextra -Werror -I "$source" \
-  "$source/tests/windows/code_page_table.cpp" "$source/rtl/ansi_string.cpp" "$source/rtl/code_page_posix.cpp" \
+  "$source/tests/windows/code_page_table.cpp" "$source/rtl/ansi_string.cpp" \
+  "$source/rtl/ansi_string_posix.cpp" "$source/rtl/utf16.cpp" \
   -o "$build/host/code_page_table"
 
 # Wine takes the Windows locale, and with it the ANSI code page 932, from LANG: the build

@@ -1,10 +1,13 @@
 #include "forms/TEdit.h"
 
 #include "ansi_qstring.h"
+#include "forms/pasted_text.h"
 #include "qt_widgets.h"
+#include "rtl/held_text.h"
 
 #include <QFocusEvent>
-#include <QRegularExpression>
+
+#include <string>
 
 namespace {
 
@@ -36,23 +39,21 @@ protected:
 private:
     void takeEdit()
     {
-        QString edited = text();
-        qsizetype caret = cursorPosition();
+        const QString edited = text();
+        std::u16string taken(forms::utf16Of(edited));
+        auto caret = static_cast<std::size_t>(cursorPosition());
         // The box holds no line break before an edit, and an edit ends at the caret: a break
         // now came with a pasted or dropped text, of which only the first line is taken.
-        const qsizetype lineBreak = edited.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-        if (lineBreak >= 0 && lineBreak < caret) {
-            edited.remove(lineBreak, caret - lineBreak);
+        const std::size_t lineBreak = forms::firstLine(taken).size();
+        if (lineBreak < caret) {
+            taken.erase(lineBreak, caret - lineBreak);
             caret = lineBreak;
         }
-        const QString held = forms::toQString(forms::toAnsiString(edited));
-        if (held == text())
+        const rtl::HeldText held = rtl::heldByCodePage(taken, caret);
+        if (held.text == forms::utf16Of(edited))
             return;
-        // The caret stays after the same characters; each one that became "?" is one character.
-        const qsizetype heldCaret =
-            forms::toQString(forms::toAnsiString(edited.left(caret))).size();
-        setText(held);
-        setCursorPosition(static_cast<int>(heldCaret));
+        setText(forms::fromUtf16(held.text));
+        setCursorPosition(static_cast<int>(held.caret));
     }
 };
 

@@ -7,20 +7,19 @@
 
 namespace forms::win32 {
 
-// Between the program's code-page text (code page 932, whatever the system's ANSI code page
-// is) and the wide text of the system's controls.
+// The system's wide text is UTF-16, so rtl's conversions serve the controls: these only change
+// the type of the code units.
 
+std::u16string utf16Of(std::wstring_view wide);
+std::wstring wideOf(std::u16string_view utf16);
+
+// The program's code-page text into wide text (rtl::toUtf16).
 std::wstring toWide(std::string_view ansi);
 
 // The layout's and the system's UTF-8 texts, into wide text.
 std::wstring wideFromUtf8(std::string_view utf8);
 
-// A character that code page 932 cannot hold becomes "?".
+// Wide text into the code page (rtl::toAnsi): "?" for a character it cannot hold.
 rtl::AnsiString toAnsi(std::wstring_view wide);
-
-// The text as the code page holds it, in wide characters: every character that code page 932
-// holds as itself stays, every other one (a character it has no code for, one it would only
-// approximate, a surrogate pair, a lone surrogate) becomes one "?".
-std::wstring heldByCodePage(std::wstring_view wide);
 
 } // namespace forms::win32

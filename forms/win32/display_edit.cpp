@@ -3,7 +3,8 @@
 #include "accessible_names.h"
 #include "code_page_text.h"
 #include "error_path.h"
-#include "pasted_text.h"
+#include "forms/pasted_text.h"
+#include "rtl/held_text.h"
 
 #include <commctrl.h>
 
@@ -27,13 +28,13 @@ std::wstring windowText(HWND window)
     return text;
 }
 
-std::wstring clipboardText(HWND owner)
+std::u16string clipboardText(HWND owner)
 {
-    std::wstring text;
+    std::u16string text;
     if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner))
         return text;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto *chars = static_cast<const wchar_t *>(GlobalLock(data))) {
+        if (const auto *chars = static_cast<const char16_t *>(GlobalLock(data))) {
             text = chars;
             GlobalUnlock(data);
         }
@@ -44,7 +45,9 @@ std::wstring clipboardText(HWND owner)
 
 void paste(HWND edit)
 {
-    const std::wstring pasted = heldByCodePage(firstLine(clipboardText(edit)));
+    const std::u16string clipboard = clipboardText(edit);
+    const std::u16string_view line = firstLine(clipboard);
+    const std::wstring pasted = wideOf(rtl::heldByCodePage(line, line.size()).text);
     // As the control's own paste: it replaces the selection, can be undone, keeps the limit.
     SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
 }
@@ -55,7 +58,7 @@ LRESULT CALLBACK displayProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM
     auto *highSurrogatePending = reinterpret_cast<bool *>(pendingSurrogate);
     switch (message) {
     case WM_CHAR: {
-        const auto c = static_cast<wchar_t>(wParam);
+        const auto c = static_cast<char16_t>(wParam);
         if (c >= 0xDC00 && c <= 0xDFFF && *highSurrogatePending) {
             // The second half of a character already entered as "?".
             *highSurrogatePending = false;
@@ -64,8 +67,8 @@ LRESULT CALLBACK displayProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM
         *highSurrogatePending = c >= 0xD800 && c <= 0xDBFF;
         if (c < 0x20)
             break; // control keys: Backspace, Ctrl+C, Ctrl+V (which pastes) and the like
-        const std::wstring held = heldByCodePage(std::wstring_view(&c, 1));
-        return DefSubclassProc(edit, message, held.empty() ? L'?' : held[0], lParam);
+        const std::u16string held = rtl::heldByCodePage(std::u16string(1, c), 1).text;
+        return DefSubclassProc(edit, message, held.empty() ? u'?' : held[0], lParam);
     }
     case WM_PASTE:
         paste(edit);
@@ -109,18 +112,16 @@ void keepDisplayHeld(HWND edit)
 {
     if (holding)
         return;
-    const std::wstring text = windowText(edit);
-    const std::wstring held = heldByCodePage(text);
-    if (held == text)
-        return;
+    const std::u16string text = utf16Of(windowText(edit));
     DWORD caret = 0;
     SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
-    // Each character that became "?" is one character: the caret stays after the same ones.
-    const auto heldCaret = heldByCodePage(std::wstring_view(text).substr(0, caret)).size();
+    const rtl::HeldText held = rtl::heldByCodePage(text, caret);
+    if (held.text == text)
+        return;
     holding = true;
-    SetWindowTextW(edit, held.c_str());
+    SetWindowTextW(edit, wideOf(held.text).c_str());
     holding = false;
-    SendMessageW(edit, EM_SETSEL, heldCaret, static_cast<LPARAM>(heldCaret));
+    SendMessageW(edit, EM_SETSEL, held.caret, static_cast<LPARAM>(held.caret));
 }
 
 FocusReturn::FocusReturn()

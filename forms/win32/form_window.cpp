@@ -1,9 +1,9 @@
 #include "form_window.h"
 
-#include "dialog_keys.h"
 #include "display_edit.h"
 #include "error_path.h"
 #include "forms/TForm.h"
+#include "forms/dialog_keys.h"
 #include "key_button.h"
 #include "program_icon.h"
 #include "window_registry.h"

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using rtl::toAnsi;
+using rtl::toUtf16;
 using rtl::toUtf8;
 
 TEST(AnsiString, RoundTripsJapaneseText)
@@ -35,6 +38,33 @@ TEST(AnsiString, UnrepresentableCharactersBecomeQuestionMarks)
                      "y"),
               "x?y"); // not UTF-8 at all
     EXPECT_EQ(toAnsi("é1"), "?1");
+}
+
+TEST(AnsiString, Utf16OfTheCodePage)
+{
+    struct Case {
+        std::string ansi;
+        std::u16string utf16;
+    };
+    const Case cases[] = {
+        {"", u""},
+        {"12.5", u"12.5"},
+        {"\x5C", u"\\"}, // the backslash, not the yen sign
+        {"\x93\xFC\x97\xCD\x83\x7E\x83\x58", u"入力ミス"},
+        {"\xB1", u"ｱ"}, // a single-byte katakana
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(toUtf16(c.ansi), c.utf16);
+        EXPECT_EQ(toAnsi(c.utf16), c.ansi);
+    }
+    EXPECT_EQ(toAnsi(u"a\u20ACb"), "a?b");
+    EXPECT_EQ(toAnsi(u"\U0001F600"), "?");
+    const std::u16string loneHigh(1, char16_t(0xD800)), loneLow(1, char16_t(0xDC00));
+    EXPECT_EQ(toAnsi(loneHigh + u"1" + loneLow), "?1?");
+    // Bytes with no mapping: an unassigned double-byte code, a lead byte that ends the text.
+    EXPECT_EQ(toUtf16("1\x85\x40"
+                      "2\x95"),
+              u"1\uFFFD2\uFFFD");
 }
 
 TEST(AnsiString, LowerCaseLeavesTrailBytesAlone)

@@ -1,15 +1,15 @@
-// The window's dialog keys: which key, with which modifiers, on the display or on a key, does
+// The dialog keys: which key, with which modifiers, on the display or on a key, does
 // what; and the tab order's wrapping.
-#include "forms/win32/dialog_keys.h"
+#include "forms/dialog_keys.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using forms::win32::DialogAction;
-using forms::win32::DialogKey;
-using forms::win32::FocusedControl;
-using forms::win32::KeyModifiers;
+using forms::DialogAction;
+using forms::DialogKey;
+using forms::FocusedControl;
+using forms::KeyModifiers;
 
 namespace {
 
@@ -32,8 +32,7 @@ void expectCases(const std::vector<Case> &cases)
 {
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case &c = cases[i];
-        EXPECT_EQ(forms::win32::dialogAction(c.key, c.modifiers, c.focused), c.expected)
-            << "case " << i;
+        EXPECT_EQ(forms::dialogAction(c.key, c.modifiers, c.focused), c.expected) << "case " << i;
     }
 }
 
@@ -96,7 +95,7 @@ TEST(DialogKeys, OtherKeysGoToTheControl)
 {
     for (FocusedControl focused : {FocusedControl::Display, FocusedControl::Key})
         for (KeyModifiers modifiers : {none, shift, control, alt})
-            EXPECT_EQ(forms::win32::dialogAction(DialogKey::Other, modifiers, focused),
+            EXPECT_EQ(forms::dialogAction(DialogKey::Other, modifiers, focused),
                       DialogAction::PassOn);
 }
 
@@ -115,7 +114,7 @@ TEST(DialogKeys, TabNeighbourWraps)
         {18, 18, true, 0}, {40, 18, false, 17},
     };
     for (const Step &s : steps)
-        EXPECT_EQ(forms::win32::tabNeighbour(s.index, s.count, s.forward), s.expected)
+        EXPECT_EQ(forms::tabNeighbour(s.index, s.count, s.forward), s.expected)
             << s.index << " of " << s.count << (s.forward ? " forwards" : " backwards");
 }
 
@@ -123,9 +122,9 @@ TEST(DialogKeys, EighteenTabsComeBackToTheStart)
 {
     int index = 0;
     for (int i = 0; i < 18; ++i)
-        index = forms::win32::tabNeighbour(index, 18, true);
+        index = forms::tabNeighbour(index, 18, true);
     EXPECT_EQ(index, 0);
     for (int i = 0; i < 18; ++i)
-        index = forms::win32::tabNeighbour(index, 18, false);
+        index = forms::tabNeighbour(index, 18, false);
     EXPECT_EQ(index, 0);
 }

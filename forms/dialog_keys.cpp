@@ -1,6 +1,6 @@
 #include "dialog_keys.h"
 
-namespace forms::win32 {
+namespace forms {
 
 DialogAction dialogAction(DialogKey key, KeyModifiers modifiers, FocusedControl focused)
 {
@@ -36,4 +36,4 @@ int tabNeighbour(int index, int count, bool forward)
     return forward ? (index + 1) % count : (index + count - 1) % count;
 }
 
-} // namespace forms::win32
+} // namespace forms

@@ -2,7 +2,12 @@
 
 #include "decimal_separator_setting.h"
 
+#include "ansi_string.h"
+
 #include <windows.h>
+
+#include <cwchar>
+#include <string>
 
 namespace rtl {
 
@@ -14,11 +19,9 @@ char decimalSeparatorFromSettings()
         return '.';
     // In the code page, so that one rule decides for every system; a symbol the code page
     // cannot hold is no separator of it.
-    char bytes[4 * LOCALE_NAME_MAX_LENGTH + 1];
-    BOOL usedDefault = FALSE;
-    const int written = WideCharToMultiByte(932, WC_NO_BEST_FIT_CHARS, symbol, -1, bytes,
-                                            sizeof bytes, "?", &usedDefault);
-    return written > 0 && !usedDefault ? decimalSeparatorFromSetting(bytes) : '.';
+    const std::u16string wide(symbol, symbol + wcslen(symbol));
+    const AnsiString bytes = toAnsi(wide);
+    return toUtf16(bytes) == wide ? decimalSeparatorFromSetting(bytes.c_str()) : '.';
 }
 
 } // namespace rtl

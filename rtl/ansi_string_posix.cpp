@@ -2,6 +2,8 @@
 
 #include "ansi_string.h"
 
+#include "utf16.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <iconv.h>
@@ -10,8 +12,13 @@
 namespace rtl {
 namespace {
 
-// glibc's CP932 is the Windows mapping (0x5C is the backslash); its SHIFT_JIS is not.
-constexpr const char *codePage = "CP932";
+// glibc's converter named after the Windows code page has Microsoft's table (0x5C is the
+// backslash); its SHIFT_JIS does not.
+const std::string &codePageName()
+{
+    static const std::string name = "CP" + std::to_string(ansiCodePage);
+    return name;
+}
 
 class Converter {
 public:
@@ -61,13 +68,13 @@ private:
 
 Converter &toAnsiConverter()
 {
-    thread_local Converter converter(codePage, "UTF-8");
+    thread_local Converter converter(codePageName().c_str(), "UTF-8");
     return converter;
 }
 
 Converter &toUtf8Converter()
 {
-    thread_local Converter converter("UTF-8", codePage);
+    thread_local Converter converter("UTF-8", codePageName().c_str());
     return converter;
 }
 
@@ -84,9 +91,20 @@ AnsiString toAnsi(std::string_view utf8)
     return toAnsiConverter().convert(utf8, "?", utf8SequenceLength);
 }
 
+// UTF-16 goes through UTF-8, the converters' own side.
+AnsiString toAnsi(std::u16string_view utf16)
+{
+    return toAnsi(utf8FromUtf16(utf16));
+}
+
 std::string toUtf8(std::string_view ansi)
 {
     return toUtf8Converter().convert(ansi, "\xEF\xBF\xBD", characterLength);
+}
+
+std::u16string toUtf16(std::string_view ansi)
+{
+    return utf16FromUtf8(toUtf8(ansi));
 }
 
 } // namespace rtl

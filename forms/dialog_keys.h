@@ -1,10 +1,10 @@
 #pragma once
 
-namespace forms::win32 {
+namespace forms {
 
-// The window's dialog keys, decided apart from any window so the rule can be tested alone.
-// The message loop asks the rule about every key press that reaches a control of the window,
-// before the control sees it.
+// The window's dialog keys, decided apart from any window and toolkit so the rule can be
+// tested alone. Win32's message loop asks the rule about every key press that reaches a control
+// of the window, before the control sees it; Qt's push button asks about the keys it is given.
 
 enum class DialogKey {
     Tab,
@@ -47,4 +47,4 @@ DialogAction dialogAction(DialogKey key, KeyModifiers modifiers, FocusedControl 
 // the last one (backwards). `count` is at least 1.
 int tabNeighbour(int index, int count, bool forward);
 
-} // namespace forms::win32
+} // namespace forms
