@@ -1,8 +1,8 @@
 #include "forms/TControl.h"
 
-#include "code_page_text.h"
 #include "form_window.h"
 #include "forms/TForm.h"
+#include "wide_text.h"
 #include "window_registry.h"
 
 #include <windows.h>

@@ -1,31 +1,14 @@
 #include "forms/TEdit.h"
 
-#include "code_page_text.h"
 #include "display_edit.h"
 #include "form_window.h"
 #include "forms/TForm.h"
+#include "wide_text.h"
 #include "window_registry.h"
 
 #include <windows.h>
 
 #include <stdexcept>
-
-namespace {
-
-HWND editWindow(const TEdit &edit)
-{
-    return forms::win32::hwndOf(edit);
-}
-
-std::wstring windowText(HWND window)
-{
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
-
-} // namespace
 
 TEdit::TEdit(TForm *Parent)
     : TControl(Parent, Parent)
@@ -46,21 +29,21 @@ TEdit::TEdit(TForm *Parent)
 
 rtl::AnsiString TEdit::Text() const
 {
-    return forms::win32::toAnsi(windowText(editWindow(*this)));
+    return forms::win32::toAnsi(forms::win32::windowText(forms::win32::hwndOf(*this)));
 }
 
 void TEdit::SetText(const rtl::AnsiString &text)
 {
     if (Text() != text)
-        SetWindowTextW(editWindow(*this), forms::win32::toWide(text).c_str());
+        SetWindowTextW(forms::win32::hwndOf(*this), forms::win32::toWide(text).c_str());
 }
 
 int TEdit::MaxLength() const
 {
-    return static_cast<int>(SendMessageW(editWindow(*this), EM_GETLIMITTEXT, 0, 0));
+    return static_cast<int>(SendMessageW(forms::win32::hwndOf(*this), EM_GETLIMITTEXT, 0, 0));
 }
 
 void TEdit::SetMaxLength(int length)
 {
-    SendMessageW(editWindow(*this), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+    SendMessageW(forms::win32::hwndOf(*this), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
 }

@@ -1,10 +1,10 @@
 #include "forms/TForm.h"
 
-#include "code_page_text.h"
 #include "form_window.h"
 #include "forms/TApplication.h"
 #include "forms/TButton.h"
 #include "layout_font.h"
+#include "wide_text.h"
 #include "win32_application.h"
 #include "window_registry.h"
 

@@ -1,10 +1,10 @@
 #include "display_edit.h"
 
 #include "accessible_names.h"
-#include "code_page_text.h"
 #include "error_path.h"
 #include "forms/pasted_text.h"
 #include "rtl/held_text.h"
+#include "wide_text.h"
 
 #include <commctrl.h>
 
@@ -19,14 +19,6 @@ constexpr UINT_PTR subclassId = 1;
 int focusKeepsSelection = 0;
 // Set while the control's own text is brought to its code-page form, which is no edit.
 bool holding = false;
-
-std::wstring windowText(HWND window)
-{
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(
-        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-    return text;
-}
 
 std::u16string clipboardText(HWND owner)
 {

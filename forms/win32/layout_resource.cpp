@@ -1,6 +1,6 @@
 #include "forms/layout_resource.h"
 
-#include "code_page_text.h"
+#include "wide_text.h"
 
 #include <windows.h>
 

@@ -1,11 +1,11 @@
 #include "win32_application.h"
 
-#include "code_page_text.h"
 #include "error_box.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
 #include "message_loop.h"
 #include "program_icon.h"
+#include "wide_text.h"
 
 namespace forms::win32 {
 

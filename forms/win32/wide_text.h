@@ -2,6 +2,8 @@
 
 #include "rtl/ansi_string.h"
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
@@ -21,5 +23,8 @@ std::wstring wideFromUtf8(std::string_view utf8);
 
 // Wide text into the code page (rtl::toAnsi): "?" for a character it cannot hold.
 rtl::AnsiString toAnsi(std::wstring_view wide);
+
+// A window's text as the system holds it.
+std::wstring windowText(HWND window);
 
 } // namespace forms::win32

@@ -1,4 +1,4 @@
-#include "code_page_text.h"
+#include "wide_text.h"
 
 #include "rtl/utf16.h"
 
@@ -29,6 +29,14 @@ std::wstring wideFromUtf8(std::string_view utf8)
 rtl::AnsiString toAnsi(std::wstring_view wide)
 {
     return rtl::toAnsi(utf16Of(wide));
+}
+
+std::wstring windowText(HWND window)
+{
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
 }
 
 } // namespace forms::win32
