@@ -16,11 +16,12 @@ TControl::TControl(TComponent *Owner, TForm *Parent)
 TControl::~TControl()
 {
     const HWND window = forms::win32::hwndOf(*this);
-    if (parent_)
+    forms::win32::WindowRegistry *registry = forms::win32::windowRegistry();
+    if (parent_ && registry)
         forms::win32::formWindowOf(*parent_).removeControl(window);
     // A form's window deletes its own object as it goes.
     DestroyWindow(window);
-    if (forms::win32::WindowRegistry *registry = forms::win32::windowRegistry())
+    if (registry)
         registry->remove(window);
 }
 
