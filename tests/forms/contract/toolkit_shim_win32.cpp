@@ -1,0 +1,401 @@
+// The contract's shim on Win32: real keyboard and mouse input through SendInput, events handled
+// as the program's message loop handles them (the forms' dialog keys first), the system's
+// windows read with the system's calls, and the error box, a modal MessageBoxW, closed from a
+// thread timer that its own message loop runs.
+#include "toolkit_shim.h"
+
+#include "forms/TApplication.h"
+#include "forms/TButton.h"
+#include "forms/TEdit.h"
+#include "forms/TForm.h"
+#include "forms/show_command.h"
+#include "forms/win32/form_window.h"
+#include "forms/win32/win32_application.h"
+#include "forms/win32/window_registry.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string_view>
+#include <utility>
+
+namespace contract {
+namespace {
+
+using forms::win32::hwndOf;
+
+constexpr ULONGLONG waitLimitMs = 60000;
+
+std::string utf8FromWide(std::wstring_view wide)
+{
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
+                                         nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), size,
+                        nullptr, nullptr);
+    return utf8;
+}
+
+std::wstring wideFromUtf8(std::string_view utf8)
+{
+    const int size =
+        MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+    std::wstring wide(static_cast<size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
+    return wide;
+}
+
+std::wstring windowText(HWND window)
+{
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(
+        static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+bool hasClass(HWND window, const wchar_t *name)
+{
+    wchar_t found[64] = {};
+    GetClassNameW(window, found, 64);
+    return lstrcmpiW(found, name) == 0;
+}
+
+// As the program's message loop, for what is queued now: the forms' dialog keys first. False
+// when the program is told to end: the quit is left for the event loop this one runs inside.
+bool handleQueued()
+{
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
+        if (forms::win32::FormWindow::takeDialogKey(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return true;
+}
+
+// Handles what is queued until nothing comes for a while: input sent through SendInput reaches
+// the queue at once, and what it sets off (characters, commands, painting) follows it.
+void settle()
+{
+    for (int quiet = 0; quiet < 3;) {
+        if (HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT))) {
+            if (!handleQueued())
+                return;
+            quiet = 0;
+        } else {
+            ++quiet;
+            Sleep(5);
+        }
+    }
+}
+
+// Every error box is closed with OK as it opens; the box's own message loop runs this timer.
+std::vector<ErrorBox> errorBoxes;
+
+BOOL CALLBACK closeIfErrorBox(HWND window, LPARAM)
+{
+    if (!IsWindowVisible(window) || !hasClass(window, L"#32770"))
+        return TRUE;
+    ErrorBox seen{utf8FromWide(windowText(window)), {}};
+    // The text is the static control that is not the icon.
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const LONG style = GetWindowLongW(child, GWL_STYLE);
+        if (hasClass(child, L"Static") && (style & SS_TYPEMASK) != SS_ICON)
+            seen.text += utf8FromWide(windowText(child));
+    }
+    errorBoxes.push_back(seen);
+    // What the OK button sends when it is clicked.
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, IDOK)));
+    return TRUE;
+}
+
+void CALLBACK watchForErrorBoxes(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(GetCurrentThreadId(), closeIfErrorBox, 0);
+}
+
+std::map<UINT_PTR, std::function<void()>> timedActions;
+
+void CALLBACK runTimedAction(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    const auto found = timedActions.find(timer);
+    if (found == timedActions.end())
+        return;
+    const std::function<void()> action = std::move(found->second);
+    timedActions.erase(found);
+    action();
+}
+
+INPUT keyInput(WORD virtualKey, bool up)
+{
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = virtualKey;
+    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    switch (virtualKey) {
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+        input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
+        break;
+    default:
+        break;
+    }
+    if (up)
+        input.ki.dwFlags |= KEYEVENTF_KEYUP;
+    return input;
+}
+
+void pressVirtualKey(WORD virtualKey, Modifiers modifiers)
+{
+    const std::pair<bool, WORD> held[] = {
+        {modifiers.control, VK_CONTROL}, {modifiers.alt, VK_MENU}, {modifiers.shift, VK_SHIFT}};
+    std::vector<INPUT> inputs;
+    for (const auto &[down, modifier] : held)
+        if (down)
+            inputs.push_back(keyInput(modifier, false));
+    inputs.push_back(keyInput(virtualKey, false));
+    inputs.push_back(keyInput(virtualKey, true));
+    for (auto it = std::rbegin(held); it != std::rend(held); ++it)
+        if (it->first)
+            inputs.push_back(keyInput(it->second, true));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+WORD virtualKeyOf(Key key)
+{
+    switch (key) {
+    case Key::Tab:
+        return VK_TAB;
+    case Key::Enter:
+        return VK_RETURN;
+    case Key::Escape:
+        return VK_ESCAPE;
+    case Key::Space:
+        return VK_SPACE;
+    case Key::Left:
+        return VK_LEFT;
+    case Key::Right:
+        return VK_RIGHT;
+    case Key::Up:
+        return VK_UP;
+    case Key::Down:
+        return VK_DOWN;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::string prepareTestWorld()
+{
+    // Under Wine the windows need an X display; without one there is nothing to show.
+    const bool onWine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version");
+    if (onWine && !GetEnvironmentVariableW(L"DISPLAY", nullptr, 0) &&
+        !GetEnvironmentVariableW(L"WAYLAND_DISPLAY", nullptr, 0))
+        return "no display for the windows (scripts/test-windows.sh gives one)";
+    SetTimer(nullptr, 0, 10, watchForErrorBoxes);
+    return {};
+}
+
+std::unique_ptr<TApplication> makeApplication()
+{
+    return std::make_unique<TApplication>(forms::win32::makeApplicationToolkit(),
+                                          forms::ShowCommand::Normal);
+}
+
+void processEvents()
+{
+    handleQueued();
+}
+
+void after(int milliseconds, std::function<void()> action)
+{
+    const UINT_PTR timer =
+        SetTimer(nullptr, 0, static_cast<UINT>(std::max(milliseconds, 1)), runTimedAction);
+    timedActions[timer] = std::move(action);
+}
+
+bool waitUntilActive(const TForm &form)
+{
+    const HWND window = hwndOf(form);
+    const ULONGLONG start = GetTickCount64();
+    bool asked = false;
+    for (;;) {
+        processEvents();
+        const HWND focus = GetFocus();
+        if (GetForegroundWindow() == window && GetActiveWindow() == window && focus &&
+            IsChild(window, focus))
+            return true;
+        const ULONGLONG waited = GetTickCount64() - start;
+        if (waited > waitLimitMs)
+            return false;
+        // The window manager may keep the focus where it was; the program may ask for it.
+        if (!asked && waited > 1000) {
+            SetForegroundWindow(window);
+            asked = true;
+        }
+        Sleep(10);
+    }
+}
+
+bool isVisible(const TForm &form)
+{
+    return IsWindowVisible(hwndOf(form));
+}
+
+void closeWindow(const TForm &form)
+{
+    SendMessageW(hwndOf(form), WM_SYSCOMMAND, SC_CLOSE, 0);
+    settle();
+}
+
+std::string focusName()
+{
+    const HWND focus = GetFocus();
+    const forms::win32::WindowRegistry *registry = forms::win32::windowRegistry();
+    const std::wstring *name = focus && registry ? registry->accessibleName(focus) : nullptr;
+    return name ? utf8FromWide(*name) : "(none)";
+}
+
+void setFocus(const TControl &control)
+{
+    SetFocus(hwndOf(control));
+    settle();
+}
+
+void press(Key key, Modifiers modifiers)
+{
+    pressVirtualKey(virtualKeyOf(key), modifiers);
+    settle();
+}
+
+void typeText(const std::string &text)
+{
+    for (const wchar_t c : wideFromUtf8(text)) {
+        const SHORT layoutKey = c < 0x80 ? VkKeyScanW(c) : -1;
+        if (layoutKey != -1) {
+            Modifiers modifiers;
+            modifiers.shift = (HIBYTE(layoutKey) & 1) != 0;
+            modifiers.control = (HIBYTE(layoutKey) & 2) != 0;
+            modifiers.alt = (HIBYTE(layoutKey) & 4) != 0;
+            pressVirtualKey(LOBYTE(layoutKey), modifiers);
+            continue;
+        }
+        // A character without a key comes as the system's packet of one UTF-16 unit, as an
+        // input method gives it.
+        INPUT inputs[2]{};
+        for (int i = 0; i < 2; ++i) {
+            inputs[i].type = INPUT_KEYBOARD;
+            inputs[i].ki.wScan = c;
+            inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
+        }
+        SendInput(2, inputs, sizeof(INPUT));
+    }
+    settle();
+}
+
+void click(const TButton &button)
+{
+    RECT place;
+    GetWindowRect(hwndOf(button), &place);
+    POINT point{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+    // Two clicks near one place within the double-click time are a double click: a click soon
+    // after one near it goes to another point of the button.
+    static POINT lastPoint{-1000, -1000};
+    static ULONGLONG lastTime = 0;
+    const int nearX = GetSystemMetrics(SM_CXDOUBLECLK);
+    if (GetTickCount64() - lastTime <= GetDoubleClickTime() &&
+        std::abs(point.x - lastPoint.x) <= nearX)
+        point.x = lastPoint.x + (lastPoint.x <= point.x ? 2 : -2) * nearX;
+    SetCursorPos(point.x, point.y);
+    INPUT inputs[2]{};
+    inputs[0].type = inputs[1].type = INPUT_MOUSE;
+    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, inputs, sizeof(INPUT));
+    lastPoint = point;
+    lastTime = GetTickCount64();
+    settle();
+}
+
+std::string caption(const TControl &control)
+{
+    return utf8FromWide(windowText(hwndOf(control)));
+}
+
+std::string shownText(const TEdit &edit)
+{
+    return utf8FromWide(windowText(hwndOf(edit)));
+}
+
+forms::Rect bounds(const TControl &control)
+{
+    const HWND window = hwndOf(control);
+    RECT place;
+    GetWindowRect(window, &place);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT *>(&place), 2);
+    return {place.left, place.top, place.right - place.left, place.bottom - place.top};
+}
+
+bool hasBoldFont(const TControl &control)
+{
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(hwndOf(control), WM_GETFONT, 0, 0));
+    LOGFONTW description{};
+    return font && GetObjectW(font, sizeof description, &description) &&
+           description.lfWeight >= FW_BOLD;
+}
+
+std::vector<const TControl *> controlsInCreationOrder(const TForm &form)
+{
+    // The system keeps the tab order among the siblings; a dialog item's identifier counts up
+    // in the order the form made its controls.
+    std::vector<std::pair<int, const TControl *>> made;
+    for (HWND child = GetWindow(hwndOf(form), GW_CHILD); child;
+         child = GetWindow(child, GW_HWNDNEXT))
+        made.emplace_back(GetDlgCtrlID(child), forms::win32::controlOf(child));
+    std::sort(made.begin(), made.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<const TControl *> controls;
+    for (const auto &entry : made)
+        controls.push_back(entry.second);
+    return controls;
+}
+
+void select(const TEdit &edit, Selection selection)
+{
+    SendMessageW(hwndOf(edit), EM_SETSEL, static_cast<WPARAM>(selection.start),
+                 static_cast<LPARAM>(selection.end));
+}
+
+Selection selectionOf(const TEdit &edit)
+{
+    DWORD start = 0, end = 0;
+    SendMessageW(hwndOf(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return {static_cast<int>(start), static_cast<int>(end)};
+}
+
+std::vector<ErrorBox> takeErrorBoxes()
+{
+    return std::exchange(errorBoxes, {});
+}
+
+void announce(Notice notice)
+{
+    const wchar_t *area = notice == Notice::RegionalSettings ? L"intl" : L"Environment";
+    SendMessageW(forms::win32::win32Application()->applicationWindow()->handle(), WM_SETTINGCHANGE,
+                 0, reinterpret_cast<LPARAM>(area));
+}
+
+} // namespace contract
