@@ -12,6 +12,7 @@
 #include "forms/win32/form_window.h"
 #include "forms/win32/win32_application.h"
 #include "forms/win32/window_registry.h"
+#include "input_events.h"
 
 #include <windows.h>
 
@@ -135,43 +136,6 @@ void CALLBACK runTimedAction(HWND, UINT, UINT_PTR timer, DWORD)
     action();
 }
 
-INPUT keyInput(WORD virtualKey, bool up)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = virtualKey;
-    input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
-    switch (virtualKey) {
-    case VK_LEFT:
-    case VK_RIGHT:
-    case VK_UP:
-    case VK_DOWN:
-        input.ki.dwFlags |= KEYEVENTF_EXTENDEDKEY;
-        break;
-    default:
-        break;
-    }
-    if (up)
-        input.ki.dwFlags |= KEYEVENTF_KEYUP;
-    return input;
-}
-
-void pressVirtualKey(WORD virtualKey, Modifiers modifiers)
-{
-    const std::pair<bool, WORD> held[] = {
-        {modifiers.control, VK_CONTROL}, {modifiers.alt, VK_MENU}, {modifiers.shift, VK_SHIFT}};
-    std::vector<INPUT> inputs;
-    for (const auto &[down, modifier] : held)
-        if (down)
-            inputs.push_back(keyInput(modifier, false));
-    inputs.push_back(keyInput(virtualKey, false));
-    inputs.push_back(keyInput(virtualKey, true));
-    for (auto it = std::rbegin(held); it != std::rend(held); ++it)
-        if (it->first)
-            inputs.push_back(keyInput(it->second, true));
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-}
-
 WORD virtualKeyOf(Key key)
 {
     switch (key) {
@@ -276,32 +240,13 @@ void setFocus(const TControl &control)
 
 void press(Key key, Modifiers modifiers)
 {
-    pressVirtualKey(virtualKeyOf(key), modifiers);
+    pressVirtualKey(virtualKeyOf(key), modifiers.shift, modifiers.control, modifiers.alt);
     settle();
 }
 
 void typeText(const std::string &text)
 {
-    for (const wchar_t c : wideFromUtf8(text)) {
-        const SHORT layoutKey = c < 0x80 ? VkKeyScanW(c) : -1;
-        if (layoutKey != -1) {
-            Modifiers modifiers;
-            modifiers.shift = (HIBYTE(layoutKey) & 1) != 0;
-            modifiers.control = (HIBYTE(layoutKey) & 2) != 0;
-            modifiers.alt = (HIBYTE(layoutKey) & 4) != 0;
-            pressVirtualKey(LOBYTE(layoutKey), modifiers);
-            continue;
-        }
-        // A character without a key comes as the system's packet of one UTF-16 unit, as an
-        // input method gives it.
-        INPUT inputs[2]{};
-        for (int i = 0; i < 2; ++i) {
-            inputs[i].type = INPUT_KEYBOARD;
-            inputs[i].ki.wScan = c;
-            inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
-        }
-        SendInput(2, inputs, sizeof(INPUT));
-    }
+    typeWideText(wideFromUtf8(text));
     settle();
 }
 
@@ -309,23 +254,7 @@ void click(const TButton &button)
 {
     RECT place;
     GetWindowRect(hwndOf(button), &place);
-    POINT point{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-    // Two clicks near one place within the double-click time are a double click: a click soon
-    // after one near it goes to another point of the button.
-    static POINT lastPoint{-1000, -1000};
-    static ULONGLONG lastTime = 0;
-    const int nearX = GetSystemMetrics(SM_CXDOUBLECLK);
-    if (GetTickCount64() - lastTime <= GetDoubleClickTime() &&
-        std::abs(point.x - lastPoint.x) <= nearX)
-        point.x = lastPoint.x + (lastPoint.x <= point.x ? 2 : -2) * nearX;
-    SetCursorPos(point.x, point.y);
-    INPUT inputs[2]{};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, inputs, sizeof(INPUT));
-    lastPoint = point;
-    lastTime = GetTickCount64();
+    clickAt(POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2});
     settle();
 }
 

@@ -52,21 +52,26 @@ bool keyOfCharacter(wchar_t character, LayoutKey &key)
 
 void press(const LayoutKey &key)
 {
+    pressVirtualKey(key.virtualKey, key.shift, key.ctrl, key.alt);
+}
+
+} // namespace
+
+void pressVirtualKey(WORD virtualKey, bool shift, bool control, bool alt)
+{
     std::vector<INPUT> inputs;
     const std::pair<bool, WORD> modifiers[] = {
-        {key.ctrl, VK_CONTROL}, {key.alt, VK_MENU}, {key.shift, VK_SHIFT}};
+        {control, VK_CONTROL}, {alt, VK_MENU}, {shift, VK_SHIFT}};
     for (const auto &[held, modifier] : modifiers)
         if (held)
             inputs.push_back(keyInput(modifier, false));
-    inputs.push_back(keyInput(key.virtualKey, false));
-    inputs.push_back(keyInput(key.virtualKey, true));
+    inputs.push_back(keyInput(virtualKey, false));
+    inputs.push_back(keyInput(virtualKey, true));
     for (auto it = std::rbegin(modifiers); it != std::rend(modifiers); ++it)
         if (it->first)
             inputs.push_back(keyInput(it->second, true));
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
-
-} // namespace
 
 bool pressNamedKey(const std::string &name)
 {
@@ -119,23 +124,31 @@ bool pressNamedKey(const std::string &name)
     return true;
 }
 
-void typeText(const std::string &text)
+void typeWideText(std::wstring_view text)
 {
-    for (const char c : text) {
+    for (const wchar_t c : text) {
         LayoutKey key;
-        if (keyOfCharacter(static_cast<wchar_t>(static_cast<unsigned char>(c)), key)) {
+        if (c < 0x80 && keyOfCharacter(c, key)) {
             press(key);
             continue;
         }
-        // A character the layout has no key for comes as the system's packet of one character.
+        // A character the layout has no key for comes as the system's packet of one unit.
         INPUT inputs[2]{};
         for (int i = 0; i < 2; ++i) {
             inputs[i].type = INPUT_KEYBOARD;
-            inputs[i].ki.wScan = static_cast<WORD>(static_cast<unsigned char>(c));
+            inputs[i].ki.wScan = static_cast<WORD>(c);
             inputs[i].ki.dwFlags = KEYEVENTF_UNICODE | (i == 1 ? KEYEVENTF_KEYUP : 0);
         }
         SendInput(2, inputs, sizeof(INPUT));
     }
+}
+
+void typeText(const std::string &text)
+{
+    std::wstring wide;
+    for (const unsigned char c : text)
+        wide += static_cast<wchar_t>(c);
+    typeWideText(wide);
 }
 
 void clickAt(POINT screenPoint)
