@@ -1,7 +1,6 @@
 #include "display.h"
 
 #include "number_text.h"
-#include "rtl/held_text.h"
 #include "rtl/utf16.h"
 
 namespace calc {
@@ -59,7 +58,8 @@ rtl::AnsiString typedText(std::string_view utf8)
     // The box's limit counts code units: a pair cut there leaves its first half alone.
     if (typed.size() > static_cast<std::size_t>(displayMaxLength))
         typed.resize(displayMaxLength);
-    return rtl::toAnsi(rtl::heldByCodePage(typed, typed.size()).text);
+    // The held text's code-page form: what rtl::heldByCodePage reads back is this conversion.
+    return rtl::toAnsi(typed);
 }
 
 } // namespace calc

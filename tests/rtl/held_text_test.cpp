@@ -84,6 +84,7 @@ TEST(HeldText, TheCaretStaysAfterTheSameCharacters)
         {u"1\U0001F600\U0001F6005", 5, u"1??5", 3},
         {u"a\U0001F600b", 1, u"a?b", 1}, // the pair after the caret does not move it
         {u"\U0001F6005", 0, u"?5", 0},
+        {u"\U0001F6005", 1, u"?5", 1}, // inside the pair: after it
         {u"\U0001F6005", 3, u"?5", 2}, // at the end
         {u"12", 7, u"12", 2},          // beyond the end: at the end
         {std::u16string(1, char16_t(0xD800)) + u"5", 1, u"?5", 1},
