@@ -5,41 +5,10 @@
 // tests/forms/contract; the layout reader, the scaling rule and the show command are tested
 // without a toolkit (tests/forms).
 #include "modal_watchdog.h"
+#include "test_form.h"
 #include "window_test_support.h"
 
 #include <QSignalSpy>
-
-#include <string>
-
-namespace {
-
-// 入力ミス in the code page.
-const rtl::AnsiString inputMistake = "\x93\xfc\x97\xcd\x83\x7e\x83\x58";
-
-class TTestForm : public TForm {
-public:
-    TEdit *Edit1 = nullptr;
-    TButton *Button1 = nullptr;
-    TButton *Button2 = nullptr;
-
-    // Bound, as the layout names them; the clicks are the contract's (tests/forms/contract).
-    void RaiseClick(TObject *) {}
-    void CountClick(TObject *) {}
-
-    TTestForm()
-        : TForm(nullptr)
-    {
-        FormBindings b;
-        b.field("Edit1", Edit1);
-        b.field("Button1", Button1);
-        b.field("Button2", Button2);
-        b.handler("RaiseClick", this, &TTestForm::RaiseClick);
-        b.handler("CountClick", this, &TTestForm::CountClick);
-        ReadLayout("TTESTFORM", b);
-    }
-};
-
-} // namespace
 
 class FormLayerTest : public QObject {
     Q_OBJECT
@@ -51,7 +20,7 @@ private slots:
 
     void buildsFromTheLayout()
     {
-        TTestForm form;
+        TTestForm form(nullptr);
         QCOMPARE(widgetOf(form)->windowTitle(), QStringLiteral("Test"));
         QVERIFY(widgetOf(form)->font().bold());
         QCOMPARE(widgetOf(form.Button2)->text(), QStringLiteral("count"));

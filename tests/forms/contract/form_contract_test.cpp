@@ -1,6 +1,7 @@
 // The window layer's contract: what every toolkit's implementation of the neutral headers does,
 // the same source run on each, driven and read through the toolkit's shim. The test form is
 // built from the test layouts, which the program carries as it carries its own.
+#include "test_form.h"
 #include "toolkit_shim.h"
 
 #include "forms/TApplication.h"
@@ -46,48 +47,6 @@ using contract::Modifiers;
 
 // The title the program's file name gives, which every error box has as its caption.
 constexpr char programTitle[] = "forms_contract_test";
-
-// 入力ミス in the code page.
-const rtl::AnsiString inputMistake = "\x93\xfc\x97\xcd\x83\x7e\x83\x58";
-
-// Tab order: Button1 "raise", Button2 "count", Edit1 "display"; made in the order Edit1,
-// Button1, Button2.
-class TTestForm : public TForm {
-public:
-    TEdit *Edit1 = nullptr;
-    TButton *Button1 = nullptr;
-    TButton *Button2 = nullptr;
-    int raised = 0;
-    int counted = 0;
-    TObject *lastSender = nullptr;
-
-    // What RaiseClick throws, after it has changed the edit box.
-    std::function<void()> raise = [] { throw rtl::EConvertError("boom"); };
-
-    void RaiseClick(TObject *)
-    {
-        ++raised;
-        Edit1->SetText("changed");
-        raise();
-    }
-    void CountClick(TObject *Sender)
-    {
-        ++counted;
-        lastSender = Sender;
-    }
-
-    explicit TTestForm(TComponent *Owner, const std::string &layout = "TTESTFORM")
-        : TForm(Owner)
-    {
-        FormBindings b;
-        b.field("Edit1", Edit1);
-        b.field("Button1", Button1);
-        b.field("Button2", Button2);
-        b.handler("RaiseClick", this, &TTestForm::RaiseClick);
-        b.handler("CountClick", this, &TTestForm::CountClick);
-        ReadLayout(layout, b);
-    }
-};
 
 // Each test has an application object of its own, as a program does.
 class FormContract : public testing::Test {
