@@ -4,7 +4,7 @@
 #include "ui/Unit1.h"
 #include "ui/program_icon.h"
 
-int forms::ProgramEntry(const EntryArguments &)
+int forms::ProgramEntry()
 {
     return runProgram(Form1);
 }

@@ -17,6 +17,5 @@ public:
     void SetText(const rtl::AnsiString &text);
 
     // The most characters the user can enter; the toolkit's own default until set.
-    int MaxLength() const;
     void SetMaxLength(int length);
 };

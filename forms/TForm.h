@@ -33,15 +33,5 @@ protected:
     void ReadLayout(const std::string &resourceName, const FormBindings &bindings);
 
 private:
-    void Hide();
-
-    // The toolkit's part of ReadLayout.
-    int ScreenPixelsPerInch() const;
-    // The actual text height in pixels of the font `font` on this form's screen.
-    int TextHeightOf(const forms::FontLayout &font) const;
-    void ApplyWindowLayout(const forms::FormLayout &layout);
-    // `controls` in tab order; the first of them gets the focus when the window first does.
-    void ApplyTabOrder(const std::vector<TControl *> &controls);
-
     std::vector<std::unique_ptr<TControl>> controls_;
 };

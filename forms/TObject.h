@@ -10,15 +10,5 @@ public:
 };
 
 // An object with an owner: the application object owns the forms, a form its controls. The
-// owner is only named here; who deletes what is said where each object is made.
-class TComponent : public TObject {
-public:
-    explicit TComponent(TComponent *Owner)
-        : owner_(Owner)
-    {
-    }
-    TComponent *Owner() const { return owner_; }
-
-private:
-    TComponent *owner_;
-};
+// owner is named where each object is made, which says who deletes what.
+class TComponent : public TObject {};

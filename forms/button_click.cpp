@@ -20,12 +20,8 @@ using EditTexts = std::vector<std::pair<TEdit *, rtl::AnsiString>>;
 void announceChanges(const EditTexts &before)
 {
     for (const auto &[edit, text] : before) {
-        if (edit->Text() == text)
-            continue;
-        if (Application)
-            Application->Toolkit().announceTextChange(*edit);
-        else
-            announceTextChange(*edit);
+        if (edit->Text() != text)
+            toolkit().announceTextChange(*edit);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "form_layout.h"
 
 #include "layout_errors.h"
-#include "layout_resource.h"
 #include "rtl/ansi_string.h"
 
 #include <nlohmann/json.hpp>
@@ -227,9 +226,8 @@ void failRead(const std::string &resourceName, const std::string &detail)
     throw EReadError(rtl::toAnsi(resourceName), rtl::toAnsi(detail));
 }
 
-FormLayout readFormLayout(const std::string &resourceName)
+FormLayout readFormLayout(const std::optional<std::string> &stored, const std::string &resourceName)
 {
-    std::optional<std::string> stored = storedLayout(resourceName);
     if (!stored)
         throw EResNotFound(rtl::toAnsi(resourceName));
     return parseFormLayout(*stored, resourceName);

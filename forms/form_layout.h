@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,10 +82,11 @@ struct FormLayout {
     int designPixelsPerInch = 96;        // the resolution it was stored at, kept by scaleLayout
 };
 
-// Reads the layout stored as the resource `resourceName` (see layout_resource.h).
-// Raises EResNotFound when it is missing, EClassNotFound for a control class the layer does
-// not build, and EReadError when it cannot be read.
-FormLayout readFormLayout(const std::string &resourceName);
+// Reads the layout `stored` as the resource `resourceName`, as the toolkit found it
+// (ApplicationToolkit::storedLayout). Raises EResNotFound when it is missing, EClassNotFound
+// for a control class the layer does not build, and EReadError when it cannot be read.
+FormLayout readFormLayout(const std::optional<std::string> &stored,
+                          const std::string &resourceName);
 
 // Reads a layout from its stored text; `resourceName` only names it in errors.
 FormLayout parseFormLayout(std::string_view stored, const std::string &resourceName);

@@ -4,7 +4,7 @@
 // holds one notification; an announcement names the notification with the text and shows it
 // again. Inside a status region the notification is read as its text alone, without its role.
 // Nothing of this exists until a screen reader is listening.
-#include "toolkit/button_click.h"
+#include "announcement.h"
 
 #include "ansi_qstring.h"
 #include "qt_widgets.h"
@@ -106,16 +106,16 @@ Notification &notificationOf(QWidget *window)
 
 } // namespace
 
-namespace forms {
+namespace forms::qt {
 
 void announceTextChange(TEdit &edit)
 {
     if (!QAccessible::isActive() || !edit.Parent())
         return;
-    Notification &notification = notificationOf(qt::widgetOf(*edit.Parent()));
+    Notification &notification = notificationOf(widgetOf(*edit.Parent()));
     notification.setMessage(toQString(edit.Text()));
     QAccessibleEvent shown(&notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 
-} // namespace forms
+} // namespace forms::qt

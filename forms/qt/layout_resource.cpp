@@ -1,8 +1,8 @@
-#include "forms/layout_resource.h"
+#include "layout_resource.h"
 
 #include <QFile>
 
-namespace forms {
+namespace forms::qt {
 
 std::optional<std::string> storedLayout(const std::string &name)
 {
@@ -12,4 +12,4 @@ std::optional<std::string> storedLayout(const std::string &name)
     return file.readAll().toStdString();
 }
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,9 +1,14 @@
 #include "qt_application.h"
 
+#include "announcement.h"
+#include "edit_box.h"
 #include "error_box.h"
 #include "font_substitutes.h"
+#include "form_window.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
+#include "layout_resource.h"
+#include "push_button.h"
 #include "qt_translations.h"
 #include "qt_widgets.h"
 
@@ -103,6 +108,25 @@ public:
         forms::showErrorBox(QString::fromStdString(caption), QString::fromStdString(text),
                             main && main->isVisible() ? main : nullptr);
     }
+
+    std::unique_ptr<FormPeer> makeFormPeer(TForm &form, TComponent *owner) override
+    {
+        return makeFormWindow(form, owner);
+    }
+    std::unique_ptr<EditPeer> makeEditPeer(TEdit &edit, TForm *parent) override
+    {
+        return makeEditBox(edit, parent);
+    }
+    std::unique_ptr<ButtonPeer> makeButtonPeer(TButton &button, TForm *parent) override
+    {
+        return makePushButton(button, parent);
+    }
+
+    std::optional<std::string> storedLayout(const std::string &name) const override
+    {
+        return qt::storedLayout(name);
+    }
+    void announceTextChange(TEdit &edit) override { qt::announceTextChange(edit); }
 
 private:
     QtApplication qt_;

@@ -25,8 +25,7 @@ StartEnvironment startEnvironmentOfProcess()
 }
 
 int startProgram(int argc, char *argv[], const char *const programIcon[],
-                 const StartEnvironment &environment,
-                 const std::function<int(const EntryArguments &)> &entry)
+                 const StartEnvironment &environment, const std::function<int()> &entry)
 {
     rtl::resetFloatingPointUnit();
     int argumentCount = argc > 0 ? 1 : 0;
@@ -52,7 +51,7 @@ int startProgram(int argc, char *argv[], const char *const programIcon[],
     TApplication application(makeApplicationToolkit(argumentCount, argv, programIcon),
                              environment.showCommand);
     noDisplay.reset();
-    return entry(EntryArguments{});
+    return entry();
 }
 
 } // namespace forms::qt

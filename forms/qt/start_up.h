@@ -26,7 +26,6 @@ StartEnvironment startEnvironmentOfProcess();
 // name is passed on. A program that can open no display ends with a message and exit status 1
 // before `entry` runs.
 int startProgram(int argc, char *argv[], const char *const programIcon[],
-                 const StartEnvironment &environment,
-                 const std::function<int(const EntryArguments &)> &entry);
+                 const StartEnvironment &environment, const std::function<int()> &entry);
 
 } // namespace forms::qt

@@ -1,20 +1,26 @@
 #pragma once
 
 #include "forms/show_command.h"
-#include "toolkit/button_click.h"
+#include "toolkit/control_peer.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
 class TApplication;
+class TButton;
+class TComponent;
 class TEdit;
 class TForm;
 
 namespace forms {
 
-// What a toolkit supplies to the application object. The policy (the title, the start error,
-// the main form, the show command's rule, the error box's text, the order things go in) is the
-// application object's own; these are the steps that only the toolkit can take. Texts are UTF-8.
-// Seen only by the window layer and its toolkit folders.
+// Everything a toolkit supplies to the window layer, as Qt's QPlatformIntegration does to Qt:
+// the application's primitives, the peer of each control it makes, the stored layouts and the
+// announcements. The policy (the title, the start error, the main form, the show command's
+// rule, the error box's text, the order things go in, the rules of each control) is the
+// layer's own; these are the steps that only the toolkit can take. Texts are UTF-8. Seen only by
+// the window layer and its toolkit folders.
 class ApplicationToolkit {
 public:
     ApplicationToolkit() = default;
@@ -39,9 +45,24 @@ public:
     // active again. `mainForm`, null before there is one, is the program's main form.
     virtual void showErrorBox(const std::string &caption, const std::string &text,
                               TForm *mainForm) = 0;
-    // Tells screen readers that `edit` now shows its text (forms::announceTextChange). Virtual
-    // so that a test can listen in.
-    virtual void announceTextChange(TEdit &edit) { forms::announceTextChange(edit); }
+
+    // The windows of the controls, hidden and empty. A form owned by another form stays above
+    // it; `owner` is the form's owner. A control on no form (`parent` null) is a window of its
+    // own.
+    virtual std::unique_ptr<FormPeer> makeFormPeer(TForm &form, TComponent *owner) = 0;
+    virtual std::unique_ptr<EditPeer> makeEditPeer(TEdit &edit, TForm *parent) = 0;
+    virtual std::unique_ptr<ButtonPeer> makeButtonPeer(TButton &button, TForm *parent) = 0;
+
+    // The bytes of the layout stored in the program under `name` (as "TFORM1"), or nothing when
+    // the program holds no such layout.
+    virtual std::optional<std::string> storedLayout(const std::string &name) const = 0;
+    // Tells screen readers that `edit` now shows its text (an empty text included), politely and
+    // without moving the focus.
+    virtual void announceTextChange(TEdit &edit) = 0;
 };
+
+// The application object's toolkit; raises std::logic_error when there is no application
+// object, before which no window can be made.
+ApplicationToolkit &toolkit();
 
 } // namespace forms

@@ -7,14 +7,12 @@
 
 namespace forms::win32 {
 
-int startProgram(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand,
-                 const std::function<int(const EntryArguments &)> &entry)
+int startProgram(int showCommand, const std::function<int()> &entry)
 {
     rtl::resetFloatingPointUnit();
     TApplication application(makeApplicationToolkit(), showCommandFromNumber(showCommand));
-    const EntryArguments arguments{instance, previousInstance, commandLine, showCommand};
     // 0, also after errors: the entry function shows them and does not pass them on.
-    return entry(arguments);
+    return entry();
 }
 
 } // namespace forms::win32

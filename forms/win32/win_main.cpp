@@ -2,9 +2,7 @@
 // takes this WinMain whatever the order of the libraries.
 #include "start_up.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine,
-                   int showCommand)
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand)
 {
-    return forms::win32::startProgram(instance, previousInstance, commandLine, showCommand,
-                                      forms::ProgramEntry);
+    return forms::win32::startProgram(showCommand, forms::ProgramEntry);
 }

@@ -11,30 +11,23 @@ namespace forms::win32 {
 
 class NativeWindow;
 
-// The one way from a system window to the layer's objects behind it: the control it stands for
-// and, for the layer's own window classes, the object that answers its messages. Owned by the
-// application's toolkit part; a window is in it from its creation until it is destroyed.
+// The one map from a system window to the layer's object that answers it (and through it, to
+// the control it stands for and its accessible name). Owned by the application's toolkit part;
+// only NativeWindow writes it: a window is in it from its creation (or its subclassing) until it
+// is destroyed.
 class WindowRegistry {
 public:
-    void addWindow(HWND window, NativeWindow *native);
-    void addControl(HWND window, TControl *control);
-    // A control's name for screen readers; empty for none.
-    void setAccessibleName(HWND window, std::wstring name);
-    void remove(HWND window);
-
-    NativeWindow *nativeWindow(HWND window) const;
+    NativeWindow *find(HWND window) const;
+    // The layer's control behind `window`, and its name for screen readers; null for none.
     TControl *control(HWND window) const;
     const std::wstring *accessibleName(HWND window) const;
 
 private:
-    struct Entry {
-        TControl *control = nullptr;
-        NativeWindow *native = nullptr;
-        std::wstring accessibleName;
-    };
-    const Entry *find(HWND window) const;
+    friend class NativeWindow;
+    void add(HWND window, NativeWindow *native) { entries_[window] = native; }
+    void remove(HWND window) { entries_.erase(window); }
 
-    std::unordered_map<HWND, Entry> entries_;
+    std::unordered_map<HWND, NativeWindow *> entries_;
 };
 
 // The application's registry; null when there is no application object.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -164,7 +165,7 @@ TEST(LayoutReader, UnknownControlClassIsAClassNotFound)
 TEST(LayoutReader, MissingResourceIsAResNotFound)
 {
     try {
-        forms::readFormLayout("TMISSING");
+        forms::readFormLayout(std::nullopt, "TMISSING");
         ADD_FAILURE() << "a layout was found";
     } catch (const forms::EResNotFound &error) {
         EXPECT_EQ(messageOf(error), "レイアウト TMISSING が見つかりません");

@@ -55,9 +55,8 @@ int runProgram(int argc, char *argv[], MainForm *&reference,
 {
     forms::qt::StartEnvironment environment;
     environment.showCommand = showCommand;
-    return forms::qt::startProgram(
-        argc, argv, ui::programIcon(), environment,
-        [&](const forms::EntryArguments &) { return runProgram(reference); });
+    return forms::qt::startProgram(argc, argv, ui::programIcon(), environment,
+                                   [&] { return runProgram(reference); });
 }
 
 // The accessible name of the widget with the focus, or "(none)".

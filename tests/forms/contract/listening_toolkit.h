@@ -39,6 +39,22 @@ public:
     {
         toolkit_->showErrorBox(caption, text, mainForm);
     }
+    std::unique_ptr<forms::FormPeer> makeFormPeer(TForm &form, TComponent *owner) override
+    {
+        return toolkit_->makeFormPeer(form, owner);
+    }
+    std::unique_ptr<forms::EditPeer> makeEditPeer(TEdit &edit, TForm *parent) override
+    {
+        return toolkit_->makeEditPeer(edit, parent);
+    }
+    std::unique_ptr<forms::ButtonPeer> makeButtonPeer(TButton &button, TForm *parent) override
+    {
+        return toolkit_->makeButtonPeer(button, parent);
+    }
+    std::optional<std::string> storedLayout(const std::string &name) const override
+    {
+        return toolkit_->storedLayout(name);
+    }
     void announceTextChange(TEdit &edit) override
     {
         heard_.push_back(rtl::toUtf8(edit.Text()));

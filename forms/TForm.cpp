@@ -1,12 +1,29 @@
-// The form's toolkit-free part: building it from its stored layout, and what closing it does.
+// The form: building it from its stored layout, and what closing it does, over its peer.
+#include "TForm.h"
+
 #include "TApplication.h"
 #include "TButton.h"
 #include "TEdit.h"
-#include "TForm.h"
 #include "layout_scaling.h"
+#include "toolkit/application_toolkit.h"
 
 #include <algorithm>
 #include <utility>
+
+namespace {
+
+forms::FormPeer &peerOf(const TForm &form)
+{
+    return static_cast<forms::FormPeer &>(form.Peer());
+}
+
+} // namespace
+
+TForm::TForm(TComponent *Owner)
+    : TControl(nullptr)
+{
+    SetPeer(forms::toolkit().makeFormPeer(*this, Owner));
+}
 
 TForm::~TForm()
 {
@@ -20,18 +37,25 @@ void TForm::Close()
     if (Application && Application->MainForm() == this)
         Application->Terminate();
     else
-        Hide();
+        peerOf(*this).hide();
+}
+
+void TForm::Show()
+{
+    peerOf(*this).show();
 }
 
 void TForm::ReadLayout(const std::string &resourceName, const FormBindings &bindings)
 {
-    forms::FormLayout layout = forms::readFormLayout(resourceName);
-    forms::scaleLayout(layout, ScreenPixelsPerInch(), [&](int fontHeight) {
+    forms::FormPeer &peer = peerOf(*this);
+    forms::FormLayout layout =
+        forms::readFormLayout(forms::toolkit().storedLayout(resourceName), resourceName);
+    forms::scaleLayout(layout, peer.screenPixelsPerInch(), [&](int fontHeight) {
         forms::FontLayout scaled = layout.font;
         scaled.height = fontHeight;
-        return TextHeightOf(scaled);
+        return peer.textHeightOf(scaled);
     });
-    ApplyWindowLayout(layout);
+    peer.applyWindowLayout(layout);
 
     std::vector<std::pair<int, TControl *>> tabOrder;
     for (const forms::ControlLayout &stored : layout.controls) {
@@ -67,5 +91,5 @@ void TForm::ReadLayout(const std::string &resourceName, const FormBindings &bind
     std::vector<TControl *> inTabOrder;
     for (const auto &entry : tabOrder)
         inTabOrder.push_back(entry.second);
-    ApplyTabOrder(inTabOrder);
+    peer.applyTabOrder(inTabOrder);
 }

@@ -24,8 +24,7 @@ constexpr char unknownError[] = "\x95\x73\x96\xbe\x82\xc8\x83\x47\x83\x89\x81\x5
 
 TApplication::TApplication(std::unique_ptr<forms::ApplicationToolkit> toolkit,
                            forms::ShowCommand showCommand)
-    : TComponent(nullptr)
-    , toolkit_(std::move(toolkit))
+    : toolkit_(std::move(toolkit))
     , showCommand_(showCommand)
 {
     Application = this;
@@ -109,6 +108,17 @@ bool TApplication::ReportStartError()
     toolkit_->showErrorBox(titleText_, rtl::errorBoxText(startError_), nullptr);
     return true;
 }
+
+namespace forms {
+
+ApplicationToolkit &toolkit()
+{
+    if (!Application)
+        throw std::logic_error("a window of the layer made before the application object");
+    return Application->Toolkit();
+}
+
+} // namespace forms
 
 forms::SettingsSubscription TApplication::OnSettingsChange(std::function<void()> handler)
 {

@@ -1,18 +1,21 @@
-#include "forms/TEdit.h"
+#include "edit_box.h"
 
 #include "ansi_qstring.h"
+#include "form_window.h"
+#include "forms/TEdit.h"
 #include "forms/pasted_text.h"
-#include "qt_widgets.h"
 #include "rtl/held_text.h"
+#include "widget_peer.h"
 
 #include <QFocusEvent>
 
 #include <string>
 #include <string_view>
 
+namespace forms::qt {
 namespace {
 
-class EditBox : public QLineEdit, public forms::qt::ControlWidget {
+class EditBox : public QLineEdit, public ControlWidget {
 public:
     EditBox(TEdit &edit, QWidget *parent)
         : QLineEdit(parent)
@@ -43,47 +46,43 @@ private:
         // The box has cut a pasted text at its maximum length already; only what it keeps of
         // the paste is read and converted here.
         const QString edited = text();
-        const std::u16string_view box = forms::utf16Of(edited);
+        const std::u16string_view box = utf16Of(edited);
         auto caret = static_cast<std::size_t>(cursorPosition());
         // The box holds no line break before an edit, and an edit ends at the caret: a break
         // before it came with a pasted or dropped text, of which only the first line is taken.
-        const std::u16string_view line = forms::firstLine(box, caret);
+        const std::u16string_view line = firstLine(box, caret);
         std::u16string taken(line);
         taken += box.substr(caret);
         caret = line.size();
         const rtl::HeldText held = rtl::heldByCodePage(taken, caret);
         if (held.text == box)
             return;
-        setText(forms::fromUtf16(held.text));
+        setText(fromUtf16(held.text));
         setCursorPosition(static_cast<int>(held.caret));
     }
 };
 
+class EditBoxPeer final : public WidgetPeer<EditPeer, EditBox> {
+public:
+    using WidgetPeer::WidgetPeer;
+
+    void setCaption(const std::string &caption) override
+    {
+        widget().setText(QString::fromStdString(caption));
+    }
+    rtl::AnsiString text() const override { return toAnsiString(widget().text()); }
+    void setText(const rtl::AnsiString &text) override { widget().setText(toQString(text)); }
+    void setMaxLength(int length) override { widget().setMaxLength(length); }
+};
+
 } // namespace
 
-TEdit::TEdit(TForm *Parent)
-    : TControl(Parent, Parent)
+std::unique_ptr<EditPeer> makeEditBox(TEdit &edit, TForm *parent)
 {
-    SetHandle(static_cast<QWidget *>(new EditBox(*this, forms::qt::widgetOf(Parent))));
+    auto *box = new EditBox(edit, widgetOf(parent));
+    if (parent)
+        routeKeysThroughForm(*box);
+    return std::make_unique<EditBoxPeer>(box);
 }
 
-rtl::AnsiString TEdit::Text() const
-{
-    return forms::toAnsiString(forms::qt::widgetOf(this)->text());
-}
-
-void TEdit::SetText(const rtl::AnsiString &text)
-{
-    if (Text() != text)
-        forms::qt::widgetOf(this)->setText(forms::toQString(text));
-}
-
-int TEdit::MaxLength() const
-{
-    return forms::qt::widgetOf(this)->maxLength();
-}
-
-void TEdit::SetMaxLength(int length)
-{
-    forms::qt::widgetOf(this)->setMaxLength(length);
-}
+} // namespace forms::qt
