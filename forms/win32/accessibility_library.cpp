@@ -2,8 +2,6 @@
 
 #include "system_function.h"
 
-#include <optional>
-
 namespace forms::win32 {
 namespace {
 
@@ -13,51 +11,27 @@ HMODULE systemLibrary(const wchar_t *name)
     return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
 }
 
-std::optional<AccessibilityLibrary> load()
+} // namespace
+
+AccessibilityLibrary loadAccessibilityLibrary()
 {
     const HMODULE oleacc = systemLibrary(L"oleacc.dll");
-    const HMODULE oleaut32 = systemLibrary(L"oleaut32.dll");
-    const HMODULE ole32 = systemLibrary(L"ole32.dll");
-    AccessibilityLibrary library{};
-    if (resolve(oleacc, "CreateStdAccessibleObject", library.createStdAccessibleObject) &&
-        resolve(oleacc, "LresultFromObject", library.lresultFromObject) &&
-        resolve(oleaut32, "SysAllocString", library.sysAllocString) &&
-        resolve(ole32, "CoInitializeEx", library.coInitializeEx) &&
-        resolve(ole32, "CoUninitialize", library.coUninitialize))
-        return library; // kept loaded until the process ends, as the objects handed out need
-    return std::nullopt;
-}
-
-AnnouncementLibrary loadAnnouncements()
-{
     const HMODULE automation = systemLibrary(L"uiautomationcore.dll");
     const HMODULE oleaut32 = systemLibrary(L"oleaut32.dll");
     const HMODULE ole32 = systemLibrary(L"ole32.dll");
-    AnnouncementLibrary library{};
-    // Each may be missing: the announcement takes the way the ones found allow.
+    AccessibilityLibrary library;
+    // Each may be missing: each use takes the way the ones found allow.
+    resolve(oleacc, "CreateStdAccessibleObject", library.createStdAccessibleObject);
+    resolve(oleacc, "LresultFromObject", library.lresultFromObject);
     resolve(automation, "UiaClientsAreListening", library.uiaClientsAreListening);
     resolve(automation, "UiaHostProviderFromHwnd", library.uiaHostProviderFromHwnd);
     resolve(automation, "UiaRaiseNotificationEvent", library.uiaRaiseNotificationEvent);
     resolve(oleaut32, "SysAllocString", library.sysAllocString);
     resolve(oleaut32, "SysFreeString", library.sysFreeString);
     resolve(ole32, "CoInitializeEx", library.coInitializeEx);
+    resolve(ole32, "CoUninitialize", library.coUninitialize);
     resolve(ole32, "CoCreateInstance", library.coCreateInstance);
     library.notifyWinEvent = NotifyWinEvent; // user32, which the program imports anyway
-    return library; // kept loaded until the process ends, as the objects handed out need
-}
-
-} // namespace
-
-const AccessibilityLibrary *accessibilityLibrary()
-{
-    // Loaded once; the window layer runs on one thread.
-    static const std::optional<AccessibilityLibrary> library = load();
-    return library ? &*library : nullptr;
-}
-
-const AnnouncementLibrary &announcementLibrary()
-{
-    static const AnnouncementLibrary library = loadAnnouncements();
     return library;
 }
 

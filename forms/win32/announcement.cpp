@@ -1,17 +1,12 @@
-// The display's announcements to screen readers: the toolkit's forms::announceTextChange.
+// The display's announcements to screen readers.
 #include "announcement.h"
-
-#include "forms/TEdit.h"
-#include "toolkit/button_click.h"
-#include "wide_text.h"
-#include "window_registry.h"
 
 #include <algorithm>
 
 namespace forms::win32 {
 namespace {
 
-bool hasNotification(const AnnouncementLibrary &system)
+bool hasNotification(const AccessibilityLibrary &system)
 {
     return system.uiaRaiseNotificationEvent && system.uiaClientsAreListening &&
            system.uiaHostProviderFromHwnd && system.sysAllocString && system.sysFreeString &&
@@ -20,10 +15,17 @@ bool hasNotification(const AnnouncementLibrary &system)
 
 } // namespace
 
-ScreenReaderAnnouncer::ScreenReaderAnnouncer(const AnnouncementLibrary &system)
+ScreenReaderAnnouncer::ScreenReaderAnnouncer(const AccessibilityLibrary &system, ComApartment &com)
     : system_(system)
+    , com_(com)
     , way_(hasNotification(system) ? AnnouncementWay::notification : AnnouncementWay::liveRegion)
 {
+}
+
+ScreenReaderAnnouncer::~ScreenReaderAnnouncer()
+{
+    if (propertyServices_)
+        propertyServices_->Release();
 }
 
 void ScreenReaderAnnouncer::announce(HWND display, const std::wstring &text)
@@ -43,13 +45,7 @@ void ScreenReaderAnnouncer::announce(HWND display, const std::wstring &text)
 
 bool ScreenReaderAnnouncer::startCom()
 {
-    if (!comTried_ && system_.coInitializeEx) {
-        comTried_ = true;
-        const HRESULT started = system_.coInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        // Already started in the other model, COM serves as well.
-        comStarted_ = SUCCEEDED(started) || started == RPC_E_CHANGED_MODE;
-    }
-    return comStarted_;
+    return com_.enter(system_.coInitializeEx, system_.coUninitialize);
 }
 
 void ScreenReaderAnnouncer::raiseNotification(HWND display, const std::wstring &text)
@@ -87,16 +83,3 @@ void ScreenReaderAnnouncer::markLiveRegion(HWND display)
 }
 
 } // namespace forms::win32
-
-namespace forms {
-
-void announceTextChange(TEdit &edit)
-{
-    // Made at the first announcement, which loads what it needs of the system: not at start.
-    static win32::ScreenReaderAnnouncer announcer(win32::announcementLibrary());
-    const HWND display = win32::hwndOf(edit);
-    // The text as the control holds it, which is what a reader reading the control gets.
-    announcer.announce(display, win32::windowText(display));
-}
-
-} // namespace forms

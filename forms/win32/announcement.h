@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accessibility_library.h"
+#include "com_apartment.h"
 
 #include <windows.h>
 
@@ -33,10 +34,12 @@ constexpr GUID liveSettingProperty = {
     0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 
 // Tells screen readers what a display now shows, through the system's functions in `system`,
-// without moving the focus. COM, once started on this thread for it, stays started.
+// without moving the focus, in the thread's apartment `com`, which it enters at the first
+// announcement that needs COM.
 class ScreenReaderAnnouncer {
 public:
-    explicit ScreenReaderAnnouncer(const AnnouncementLibrary &system);
+    ScreenReaderAnnouncer(const AccessibilityLibrary &system, ComApartment &com);
+    ~ScreenReaderAnnouncer();
     ScreenReaderAnnouncer(const ScreenReaderAnnouncer &) = delete;
     ScreenReaderAnnouncer &operator=(const ScreenReaderAnnouncer &) = delete;
 
@@ -49,11 +52,10 @@ private:
     void raiseNotification(HWND display, const std::wstring &text);
     void markLiveRegion(HWND display);
 
-    AnnouncementLibrary system_;
+    AccessibilityLibrary system_;
+    ComApartment &com_;
     AnnouncementWay way_;
-    bool comTried_ = false;
-    bool comStarted_ = false;
-    // Made once and kept for the process, as COM is.
+    // Made once, kept while COM is.
     IAccPropServices *propertyServices_ = nullptr;
     // The windows marked as live regions. A window handle is not given again soon after its
     // window ends (it carries a count of the uses of its slot), so a new display is not taken

@@ -28,12 +28,6 @@ ApplicationWindow::ApplicationWindow(const std::wstring &title, HICON icon, HICO
            SIZE{0, 0}, nullptr);
 }
 
-ApplicationWindow::~ApplicationWindow()
-{
-    if (handle())
-        DestroyWindow(handle());
-}
-
 void ApplicationWindow::show()
 {
     ShowWindow(handle(), SW_SHOWNOACTIVATE);
@@ -123,7 +117,7 @@ LRESULT ApplicationWindow::respond(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return DefWindowProcW(handle(), message, wParam, lParam);
+    return answerAsClass(message, wParam, lParam);
 }
 
 } // namespace forms::win32

@@ -21,7 +21,6 @@ public:
     };
 
     ApplicationWindow(const std::wstring &title, HICON icon, HICON smallIcon, Events events);
-    ~ApplicationWindow() override;
 
     void setMainWindow(HWND mainWindow) { mainWindow_ = mainWindow; }
 

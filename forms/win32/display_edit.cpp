@@ -2,11 +2,11 @@
 
 #include "accessible_names.h"
 #include "clipboard_text.h"
-#include "error_path.h"
+#include "form_window.h"
+#include "forms/TEdit.h"
+#include "forms/TForm.h"
 #include "rtl/held_text.h"
 #include "wide_text.h"
-
-#include <commctrl.h>
 
 #include <cstddef>
 #include <string>
@@ -14,16 +14,43 @@
 namespace forms::win32 {
 namespace {
 
-constexpr UINT_PTR subclassId = 1;
-
 // Set while the focus comes by a click or by activation, when the text is not selected.
 int focusKeepsSelection = 0;
-// Set while the control's own text is brought to its code-page form, which is no edit.
-bool holding = false;
+
+} // namespace
+
+DisplayEdit::DisplayEdit(TEdit &edit, TForm *parent)
+    : ControlWindow(edit)
+{
+    if (parent) {
+        FormWindow &form = formWindowOf(*parent);
+        form.adopt(createControl(WS_EX_CLIENTEDGE, L"EDIT",
+                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, form.handle(),
+                                 form.nextControlId()));
+    } else {
+        createControl(WS_EX_CLIENTEDGE, L"EDIT", WS_POPUP | ES_AUTOHSCROLL, nullptr, 0);
+    }
+}
+
+rtl::AnsiString DisplayEdit::text() const
+{
+    return toAnsi(windowText(handle()));
+}
+
+void DisplayEdit::setText(const rtl::AnsiString &text)
+{
+    SetWindowTextW(handle(), toWide(text).c_str());
+}
+
+void DisplayEdit::setMaxLength(int length)
+{
+    SendMessageW(handle(), EM_SETLIMITTEXT, static_cast<WPARAM>(length), 0);
+}
 
 // How many code units a paste may add: the limit, less the text the selection leaves.
-std::size_t roomFor(HWND edit)
+std::size_t DisplayEdit::roomLeft() const
 {
+    const HWND edit = handle();
     const auto limit = static_cast<std::size_t>(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0));
     DWORD start = 0, end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -31,97 +58,79 @@ std::size_t roomFor(HWND edit)
     return kept < limit ? limit - kept : 0;
 }
 
-void paste(HWND edit)
+void DisplayEdit::paste()
 {
     // Cut at the room before the code page's form is taken, as the box cuts a typed text: a
     // pair cut in half there becomes "?".
-    const std::u16string line = clipboardFirstLine(edit, roomFor(edit));
+    const std::u16string line = clipboardFirstLine(handle(), roomLeft());
     const std::wstring pasted = wideOf(rtl::heldByCodePage(line, line.size()).text);
     // As the control's own paste: it replaces the selection, can be undone, keeps the limit.
-    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+    SendMessageW(handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
 }
 
-LRESULT displayMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                       bool *highSurrogatePending);
-
-LRESULT CALLBACK displayProcedure(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                  DWORD_PTR pendingSurrogate)
+void DisplayEdit::notified(WORD code)
 {
-    return guarded([&] {
-        return displayMessage(edit, message, wParam, lParam,
-                              reinterpret_cast<bool *>(pendingSurrogate));
-    });
+    if (code == EN_CHANGE)
+        keepHeld();
 }
 
-LRESULT displayMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
-                       bool *highSurrogatePending)
+void DisplayEdit::keepHeld()
 {
-    switch (message) {
-    case WM_CHAR: {
-        const auto c = static_cast<char16_t>(wParam);
-        if (c >= 0xDC00 && c <= 0xDFFF && *highSurrogatePending) {
-            // The second half of a character already entered as "?".
-            *highSurrogatePending = false;
-            return 0;
-        }
-        *highSurrogatePending = c >= 0xD800 && c <= 0xDBFF;
-        if (c < 0x20)
-            break; // control keys: Backspace, Ctrl+C, Ctrl+V (which pastes) and the like
-        const std::u16string held = rtl::heldByCodePage(std::u16string(1, c), 1).text;
-        return DefSubclassProc(edit, message, held.empty() ? u'?' : held[0], lParam);
-    }
-    case WM_PASTE:
-        paste(edit);
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        ++focusKeepsSelection;
-        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
-        --focusKeepsSelection;
-        return result;
-    }
-    case WM_SETFOCUS: {
-        const LRESULT result = DefSubclassProc(edit, message, wParam, lParam);
-        if (focusKeepsSelection == 0)
-            SendMessageW(edit, EM_SETSEL, 0, -1);
-        return result;
-    }
-    case WM_GETOBJECT:
-        if (const LRESULT named = namedObjectOf(edit, wParam, lParam))
-            return named;
-        break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(edit, displayProcedure, subclassId);
-        delete highSurrogatePending;
-        break;
-    default:
-        break;
-    }
-    return DefSubclassProc(edit, message, wParam, lParam);
-}
-
-} // namespace
-
-void makeDisplay(HWND edit)
-{
-    SetWindowSubclass(edit, displayProcedure, subclassId,
-                      reinterpret_cast<DWORD_PTR>(new bool(false)));
-}
-
-void keepDisplayHeld(HWND edit)
-{
-    if (holding)
+    if (holding_)
         return;
+    const HWND edit = handle();
     const std::u16string text = utf16Of(windowText(edit));
     DWORD caret = 0;
     SendMessageW(edit, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
     const rtl::HeldText held = rtl::heldByCodePage(text, caret);
     if (held.text == text)
         return;
-    holding = true;
+    holding_ = true;
     SetWindowTextW(edit, wideOf(held.text).c_str());
-    holding = false;
+    holding_ = false;
     SendMessageW(edit, EM_SETSEL, held.caret, static_cast<LPARAM>(held.caret));
+}
+
+LRESULT DisplayEdit::respond(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_CHAR: {
+        const auto c = static_cast<char16_t>(wParam);
+        if (c >= 0xDC00 && c <= 0xDFFF && highSurrogatePending_) {
+            // The second half of a character already entered as "?".
+            highSurrogatePending_ = false;
+            return 0;
+        }
+        highSurrogatePending_ = c >= 0xD800 && c <= 0xDBFF;
+        if (c < 0x20)
+            break; // control keys: Backspace, Ctrl+C, Ctrl+V (which pastes) and the like
+        const std::u16string held = rtl::heldByCodePage(std::u16string(1, c), 1).text;
+        return answerAsClass(message, held.empty() ? u'?' : held[0], lParam);
+    }
+    case WM_PASTE:
+        paste();
+        return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+        ++focusKeepsSelection;
+        const LRESULT result = answerAsClass(message, wParam, lParam);
+        --focusKeepsSelection;
+        return result;
+    }
+    case WM_SETFOCUS: {
+        const LRESULT result = answerAsClass(message, wParam, lParam);
+        if (focusKeepsSelection == 0)
+            SendMessageW(handle(), EM_SETSEL, 0, -1);
+        return result;
+    }
+    case WM_GETOBJECT:
+        if (const LRESULT named = namedObjectOf(*this, wParam, lParam))
+            return named;
+        break;
+    default:
+        break;
+    }
+    return answerAsClass(message, wParam, lParam);
 }
 
 FocusReturn::FocusReturn()

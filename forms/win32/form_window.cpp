@@ -4,21 +4,43 @@
 #include "error_path.h"
 #include "forms/TForm.h"
 #include "forms/dialog_keys.h"
-#include "key_button.h"
-#include "program_icon.h"
+#include "layout_font.h"
+#include "main_icon.h"
+#include "window_frame.h"
 #include "window_registry.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <optional>
 
 namespace forms::win32 {
 namespace {
 
-constexpr int firstControlId = 100;
-
-HINSTANCE instance()
+int systemColourIndex(SystemColour colour)
 {
-    return GetModuleHandleW(nullptr);
+    switch (colour) {
+    case SystemColour::ButtonFace:
+        return COLOR_BTNFACE;
+    case SystemColour::ButtonText:
+        return COLOR_BTNTEXT;
+    case SystemColour::Window:
+        return COLOR_WINDOW;
+    case SystemColour::WindowText:
+        return COLOR_WINDOWTEXT;
+    }
+    return COLOR_BTNFACE;
+}
+
+FontRequest fontRequest(const FontLayout &font)
+{
+    FontRequest request;
+    request.name = wideFromUtf8(font.name);
+    request.charset = charsetFromName(font.charset);
+    request.height = font.height;
+    request.bold = font.style.bold;
+    request.italic = font.style.italic;
+    request.underline = font.style.underline;
+    request.strikeOut = font.style.strikeOut;
+    return request;
 }
 
 DialogKey dialogKeyOf(WPARAM virtualKey)
@@ -50,124 +72,119 @@ bool held(int virtualKey)
 
 } // namespace
 
-FormWindow::FormWindow(const std::wstring &className, Events events)
-    : className_(className)
+FormWindow::FormWindow(TForm &form, HWND owner, Events events)
+    : ControlWindow(form)
+    , owner_(owner)
     , background_(GetSysColorBrush(COLOR_BTNFACE))
     , events_(std::move(events))
 {
+    makeWindow(L"TForm");
 }
 
 FormWindow::~FormWindow()
 {
+    destroyWindow();
     if (font_)
         DeleteObject(font_);
 }
 
-HWND FormWindow::create(TForm &form, HWND owner, const std::wstring &className, Events events)
+void FormWindow::makeWindow(const std::wstring &className)
 {
-    registerClass(className.c_str(), programIcon(false), programIcon(true),
+    registerClass(className.c_str(), mainIcon(false), mainIcon(true),
                   LoadCursorW(nullptr, MAKEINTRESOURCEW(32512))); // IDC_ARROW
-    auto *window = new FormWindow(className, std::move(events));
-    HWND made = nullptr;
-    try {
-        made = window->NativeWindow::create(
-            0, className.c_str(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-            POINT{CW_USEDEFAULT, CW_USEDEFAULT}, SIZE{CW_USEDEFAULT, CW_USEDEFAULT}, owner);
-    } catch (...) {
-        // A window the system began and then destroyed has deleted its object already.
-        if (!window->everCreated())
-            delete window;
-        throw;
-    }
-    windowRegistry()->addControl(made, &form);
-    return made;
+    create(0, className.c_str(), L"", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+           POINT{CW_USEDEFAULT, CW_USEDEFAULT}, SIZE{CW_USEDEFAULT, CW_USEDEFAULT}, owner_);
+    className_ = className;
 }
 
 FormWindow &formWindowOf(const TForm &form)
 {
-    return *static_cast<FormWindow *>(windowRegistry()->nativeWindow(hwndOf(form)));
+    return static_cast<FormWindow &>(form.Peer());
 }
 
-void FormWindow::setBackground(int systemColour)
+void FormWindow::show()
 {
-    background_ = GetSysColorBrush(systemColour);
+    ShowWindow(handle(), SW_SHOWNORMAL);
+}
+
+void FormWindow::hide()
+{
+    ShowWindow(handle(), SW_HIDE);
+}
+
+int FormWindow::screenPixelsPerInch() const
+{
+    return win32::screenPixelsPerInch();
+}
+
+int FormWindow::textHeightOf(const FontLayout &font) const
+{
+    HFONT measured = createLayoutFont(fontRequest(font));
+    const int height = win32::textHeightOf(measured);
+    DeleteObject(measured);
+    return height;
+}
+
+void FormWindow::applyWindowLayout(const FormLayout &layout)
+{
+    const std::wstring className = wideFromUtf8(layout.className);
+    if (!className.empty() && className != className_) {
+        destroyWindow();
+        makeWindow(className);
+    }
+    setCaption(layout.caption);
+    // The stored place; the client area grows with the controls at another resolution.
+    const Size outer =
+        scaledOuterSize({layout.bounds.width, layout.bounds.height}, layout.controlScale,
+                        windowFrameAt(handle(), layout.designPixelsPerInch), windowFrame(handle()));
+    setBounds({layout.bounds.left, layout.bounds.top, outer.width, outer.height});
+    background_ = GetSysColorBrush(systemColourIndex(layout.color));
     InvalidateRect(handle(), nullptr, TRUE);
-}
-
-void FormWindow::setFont(HFONT font)
-{
+    // The font of the window and of every control on it; the window owns it from now on.
     const HFONT previous = font_;
-    font_ = font;
-    for (const Control &control : controls_)
-        SendMessageW(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    font_ = createLayoutFont(fontRequest(layout.font));
+    for (HWND child = GetWindow(handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
     if (previous)
         DeleteObject(previous);
 }
 
-HWND FormWindow::addControl(ControlKind kind)
+void FormWindow::adopt(HWND control)
 {
-    const bool edit = kind == ControlKind::Edit;
-    const DWORD style =
-        WS_CHILD | WS_VISIBLE | WS_TABSTOP | (edit ? DWORD(ES_AUTOHSCROLL) : DWORD(BS_PUSHBUTTON));
-    const int id = firstControlId + static_cast<int>(controls_.size());
-    HWND control = CreateWindowExW(
-        edit ? WS_EX_CLIENTEDGE : 0, edit ? L"EDIT" : L"BUTTON", L"", style, 0, 0, 0, 0, handle(),
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance(), nullptr);
-    if (!control)
-        throw std::runtime_error("CreateWindowExW failed for a control");
+    ++made_;
     if (font_)
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    if (edit)
-        makeDisplay(control);
-    else
-        makeKey(control);
-    controls_.push_back({control, kind});
     tabOrder_.push_back(control);
-    return control;
 }
 
-void FormWindow::removeControl(HWND control)
+void FormWindow::childGoing(HWND child)
 {
-    std::erase_if(controls_, [&](const Control &c) { return c.window == control; });
-    std::erase(tabOrder_, control);
-    if (lastFocus_ == control)
+    std::erase(tabOrder_, child);
+    if (lastFocus_ == child)
         lastFocus_ = nullptr;
 }
 
-void FormWindow::setTabOrder(const std::vector<HWND> &controls)
+bool FormWindow::isControl(HWND window) const
 {
-    tabOrder_.clear();
-    for (HWND control : controls) {
-        if (!find(control))
-            continue;
-        tabOrder_.push_back(control);
-        SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
+    const WindowRegistry *registry = windowRegistry();
+    return window && GetParent(window) == handle() && registry && registry->find(window);
 }
 
-const FormWindow::Control *FormWindow::find(HWND window) const
+void FormWindow::applyTabOrder(const std::vector<TControl *> &controls)
 {
-    const auto found = std::find_if(controls_.begin(), controls_.end(),
-                                    [&](const Control &c) { return c.window == window; });
-    return found == controls_.end() ? nullptr : &*found;
+    tabOrder_.clear();
+    for (const TControl *control : controls) {
+        const HWND window = hwndOf(*control);
+        if (!isControl(window))
+            continue;
+        tabOrder_.push_back(window);
+        SetWindowPos(window, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
 }
 
 LRESULT FormWindow::respond(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
-    case WM_COMMAND: {
-        const auto control = reinterpret_cast<HWND>(lParam);
-        const Control *found = find(control);
-        if (!found)
-            break;
-        if (HIWORD(wParam) == BN_CLICKED && found->kind == ControlKind::Button) {
-            if (events_.click)
-                events_.click(control);
-        } else if (HIWORD(wParam) == EN_CHANGE && found->kind == ControlKind::Edit) {
-            keepDisplayHeld(control);
-        }
-        return 0;
-    }
     case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(handle(), &client);
@@ -197,7 +214,7 @@ LRESULT FormWindow::respond(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         break;
     }
-    return DefWindowProcW(handle(), message, wParam, lParam);
+    return answerAsClass(message, wParam, lParam);
 }
 
 void FormWindow::activated(bool active)
@@ -244,29 +261,26 @@ bool FormWindow::takeDialogKey(const MSG &message)
 {
     if (message.message != WM_KEYDOWN || !message.hwnd)
         return false;
-    const HWND parent = GetParent(message.hwnd);
     const WindowRegistry *registry = windowRegistry();
-    // Only a form of this layer is asked.
+    const NativeWindow *control = registry ? registry->find(message.hwnd) : nullptr;
+    const std::optional<FocusedControl> focused =
+        control ? control->focusedKind() : std::optional<FocusedControl>();
+    // Only a control on a form of this layer is asked.
     auto *form =
-        parent && registry ? dynamic_cast<FormWindow *>(registry->nativeWindow(parent)) : nullptr;
+        focused ? dynamic_cast<FormWindow *>(registry->find(GetParent(message.hwnd))) : nullptr;
     if (!form)
         return false;
     bool taken = false;
     guarded([&] {
-        taken = form->dialogKey(message);
+        taken = form->dialogKey(message, *focused);
         return LRESULT(0);
     });
     return taken;
 }
 
-bool FormWindow::dialogKey(const MSG &message)
+bool FormWindow::dialogKey(const MSG &message, FocusedControl focused)
 {
-    const Control *control = find(message.hwnd);
-    if (!control)
-        return false;
     const KeyModifiers modifiers{held(VK_SHIFT), held(VK_CONTROL), held(VK_MENU)};
-    const FocusedControl focused =
-        control->kind == ControlKind::Edit ? FocusedControl::Display : FocusedControl::Key;
     const DialogAction action = dialogAction(dialogKeyOf(message.wParam), modifiers, focused);
     if (revealsFocusCues(action))
         // What the system's own dialog handling does: the window's cues were perhaps hidden for

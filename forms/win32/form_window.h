@@ -1,6 +1,7 @@
 #pragma once
 
-#include "native_window.h"
+#include "control_window.h"
+#include "toolkit/control_peer.h"
 
 #include <windows.h>
 
@@ -12,71 +13,65 @@ class TForm;
 
 namespace forms::win32 {
 
-enum class ControlKind {
-    Edit,
-    Button,
-};
-
-// A top-level window with a sizeable frame, caption, system menu, minimise and maximise boxes,
-// holding standard EDIT and BUTTON controls in a tab order. Resizing it moves no control. The
-// object lives as long as its window: destroying the window deletes it.
-class FormWindow final : public NativeWindow {
+// The form's peer: a top-level window with a sizeable frame, caption, system menu, minimise and
+// maximise boxes, holding the form's controls (standard EDIT and BUTTON controls) in a tab
+// order, and deciding their dialog keys. Resizing it moves no control.
+class FormWindow final : public ControlWindow<FormPeer> {
 public:
     struct Events {
-        std::function<void(HWND button)> click; // by mouse or keyboard
-        std::function<void()> close;            // the user asks the window to close
-        std::function<void()> minimize;         // its minimise box or system menu
-        std::function<void()> shown;            // it became visible
+        std::function<void()> close;    // the user asks the window to close
+        std::function<void()> minimize; // its minimise box or system menu
+        std::function<void()> shown;    // it became visible
     };
 
-    // A new window, hidden, owned by `owner`, of the window class `className` (registered on
-    // first use, with the program's icon), for `form`; the window's object is deleted with it.
-    static HWND create(TForm &form, HWND owner, const std::wstring &className, Events events);
+    // A new window, hidden, owned by `owner`, of the window class "TForm" (registered on first
+    // use, with the program's icon), for `form`.
+    FormWindow(TForm &form, HWND owner, Events events);
+    ~FormWindow() override;
 
-    const std::wstring &className() const { return className_; }
+    void show() override;
+    void hide() override;
+    int screenPixelsPerInch() const override;
+    int textHeightOf(const FontLayout &font) const override;
+    // The window's class is the one the layout names, which tools that look for the window go
+    // by: a window of another class is made anew, before it holds any control.
+    void applyWindowLayout(const FormLayout &layout) override;
+    // Also the controls' order among their siblings, which is the order the system's
+    // accessibility tools walk.
+    void applyTabOrder(const std::vector<TControl *> &controls) override;
 
-    // One of the COLOR_* system colours.
-    void setBackground(int systemColour);
-    // The font of the window and of every control on it; the window owns it from now on.
-    void setFont(HFONT font);
-    // A new control, visible, at no place yet, in the window's font.
-    HWND addControl(ControlKind kind);
-    // Forgets a control whose window is going.
-    void removeControl(HWND control);
-    // Every control, first focus first; also their order among their siblings, which is the
-    // order the system's accessibility tools walk.
-    void setTabOrder(const std::vector<HWND> &controls);
+    // A control made on this window takes the next identifier, and then the window's font and
+    // a place at the end of the tab order.
+    int nextControlId() const { return firstControlId + made_; }
+    void adopt(HWND control);
 
     // The dialog keys of the forms, for a key message taken from the queue: true when the
     // message was a dialog key and is done with; false when it goes on to its control.
     static bool takeDialogKey(const MSG &message);
 
 private:
-    struct Control {
-        HWND window;
-        ControlKind kind;
-    };
+    static constexpr int firstControlId = 100;
 
-    FormWindow(const std::wstring &className, Events events);
-    ~FormWindow() override;
+    void makeWindow(const std::wstring &className);
     LRESULT respond(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void destroyed() override { delete this; }
-    const Control *find(HWND window) const;
-    bool dialogKey(const MSG &message);
+    void childGoing(HWND child) override;
+    bool isControl(HWND window) const;
+    bool dialogKey(const MSG &message, FocusedControl focused);
     int tabIndexOf(HWND control) const;
     void focusStep(bool forward);
     void activated(bool active);
 
+    HWND owner_;
     std::wstring className_;
     HBRUSH background_;
     HFONT font_ = nullptr;
     Events events_;
-    std::vector<Control> controls_;
+    int made_ = 0;
     std::vector<HWND> tabOrder_;
     HWND lastFocus_ = nullptr;
 };
 
-// The window object of a form of the layer.
+// The peer of a form of the layer.
 FormWindow &formWindowOf(const TForm &form);
 
 } // namespace forms::win32

@@ -2,26 +2,50 @@
 
 #include "accessible_names.h"
 #include "error_path.h"
-
-#include <commctrl.h>
+#include "form_window.h"
+#include "forms/TButton.h"
+#include "forms/TForm.h"
+#include "toolkit/button_click.h"
 
 namespace forms::win32 {
-namespace {
 
-constexpr UINT_PTR subclassId = 1;
-
-LRESULT keyMessage(HWND button, UINT message, WPARAM wParam, LPARAM lParam);
-
-LRESULT CALLBACK keyProcedure(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                              DWORD_PTR)
+KeyButton::KeyButton(TButton &button, TForm *parent)
+    : ControlWindow(button)
+    , button_(button)
 {
-    // A click reaches its handler through the form's window procedure, which guards it; this
-    // guard is for the button's own messages.
-    return guarded([&] { return keyMessage(button, message, wParam, lParam); });
+    if (parent) {
+        FormWindow &form = formWindowOf(*parent);
+        form.adopt(createControl(0, L"BUTTON", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                                 form.handle(), form.nextControlId()));
+    } else {
+        createControl(0, L"BUTTON", WS_POPUP | BS_PUSHBUTTON, nullptr, 0);
+    }
 }
 
-LRESULT keyMessage(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
+void KeyButton::click()
 {
+    const HWND window = handle();
+    if (HWND parent = GetParent(window)) {
+        // The way the button itself reports a click: to its form's window procedure.
+        SendMessageW(parent, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(window), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(window));
+        return;
+    }
+    guarded([this] {
+        runClickHandler(button_);
+        return LRESULT(0);
+    });
+}
+
+void KeyButton::notified(WORD code)
+{
+    if (code == BN_CLICKED)
+        runClickHandler(button_);
+}
+
+LRESULT KeyButton::respond(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND button = handle();
     switch (message) {
     case WM_SETFOCUS:
         SendMessageW(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
@@ -36,23 +60,13 @@ LRESULT keyMessage(HWND button, UINT message, WPARAM wParam, LPARAM lParam)
         // For tools that ask as a dialog would: a push button, the default one while focused.
         return DLGC_BUTTON | (GetFocus() == button ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
     case WM_GETOBJECT:
-        if (const LRESULT named = namedObjectOf(button, wParam, lParam))
+        if (const LRESULT named = namedObjectOf(*this, wParam, lParam))
             return named;
-        break;
-    case WM_NCDESTROY:
-        RemoveWindowSubclass(button, keyProcedure, subclassId);
         break;
     default:
         break;
     }
-    return DefSubclassProc(button, message, wParam, lParam);
-}
-
-} // namespace
-
-void makeKey(HWND button)
-{
-    SetWindowSubclass(button, keyProcedure, subclassId, 0);
+    return answerAsClass(message, wParam, lParam);
 }
 
 } // namespace forms::win32

@@ -1,15 +1,15 @@
-#include "forms/layout_resource.h"
+#include "layout_resource.h"
 
 #include "wide_text.h"
 
 #include <windows.h>
 
-namespace forms {
+namespace forms::win32 {
 
 std::optional<std::string> storedLayout(const std::string &name)
 {
     const HMODULE module = GetModuleHandleW(nullptr);
-    const std::wstring resourceName = win32::wideFromUtf8(name);
+    const std::wstring resourceName = wideFromUtf8(name);
     HRSRC found = FindResourceW(module, resourceName.c_str(), MAKEINTRESOURCEW(10)); // RT_RCDATA
     if (!found)
         return std::nullopt;
@@ -20,4 +20,4 @@ std::optional<std::string> storedLayout(const std::string &name)
     return std::string(static_cast<const char *>(bytes), SizeofResource(module, found));
 }
 
-} // namespace forms
+} // namespace forms::win32

@@ -171,18 +171,16 @@ private:
 
 } // namespace
 
-LRESULT namedAccessibleObject(HWND control, WPARAM flags, const std::wstring &name)
+LRESULT namedAccessibleObject(HWND control, WPARAM flags, const std::wstring &name,
+                              const AccessibilityLibrary &library)
 {
-    const AccessibilityLibrary *library = accessibilityLibrary();
-    if (!library)
-        return 0;
     void *system = nullptr;
-    if (FAILED(library->createStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
-                                                  &system)))
+    if (FAILED(library.createStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
+                                                 &system)))
         return 0;
     auto *named =
-        new NamedAccessible(static_cast<IAccessible *>(system), name, library->sysAllocString);
-    const LRESULT answer = library->lresultFromObject(__uuidof(IAccessible), flags, named);
+        new NamedAccessible(static_cast<IAccessible *>(system), name, library.sysAllocString);
+    const LRESULT answer = library.lresultFromObject(__uuidof(IAccessible), flags, named);
     named->Release(); // the answer holds its own reference
     return answer;
 }

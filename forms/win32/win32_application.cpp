@@ -1,10 +1,15 @@
 #include "win32_application.h"
 
+#include "display_edit.h"
 #include "error_box.h"
+#include "form_window.h"
 #include "forms/TApplication.h"
+#include "forms/TEdit.h"
 #include "forms/TForm.h"
+#include "key_button.h"
+#include "layout_resource.h"
+#include "main_icon.h"
 #include "message_loop.h"
-#include "program_icon.h"
 #include "wide_text.h"
 
 namespace forms::win32 {
@@ -13,6 +18,31 @@ namespace {
 
 // The one made, which may be wrapped in another toolkit object (a test's listener, say).
 Win32Application *current = nullptr;
+
+bool isMainForm(const TForm &form)
+{
+    return Application && Application->MainForm() == &form;
+}
+
+// What the form's window reports, to the layer's objects. The main window goes to the taskbar
+// with the program, and brings the taskbar entry back when it is shown by other means.
+FormWindow::Events eventsOf(TForm &form, ApplicationWindow &application)
+{
+    FormWindow::Events events;
+    // No close handler: the window agrees.
+    events.close = [&form] { form.Close(); };
+    events.minimize = [&form, &application] {
+        if (isMainForm(form))
+            application.minimize(true);
+        else
+            ShowWindow(hwndOf(form), SW_MINIMIZE);
+    };
+    events.shown = [&form, &application] {
+        if (isMainForm(form))
+            application.mainWindowShown();
+    };
+    return events;
+}
 
 } // namespace
 
@@ -39,7 +69,7 @@ void Win32Application::start(TApplication &application, const std::string &title
         else
             application.Terminate();
     };
-    window_.emplace(wideFromUtf8(title), programIcon(false), programIcon(true), std::move(events));
+    window_.emplace(wideFromUtf8(title), mainIcon(false), mainIcon(true), std::move(events));
 }
 
 void Win32Application::formAdopted(TForm &form, bool main)
@@ -83,6 +113,43 @@ void Win32Application::showErrorBox(const std::string &caption, const std::strin
 {
     win32::showErrorBox(window_ ? window_->handle() : nullptr, wideFromUtf8(caption),
                         wideFromUtf8(text));
+}
+
+std::unique_ptr<FormPeer> Win32Application::makeFormPeer(TForm &form, TComponent *)
+{
+    // Every form is owned by the application window, which carries the taskbar entry.
+    return std::make_unique<FormWindow>(form, window_->handle(), eventsOf(form, *window_));
+}
+
+std::unique_ptr<EditPeer> Win32Application::makeEditPeer(TEdit &edit, TForm *parent)
+{
+    return std::make_unique<DisplayEdit>(edit, parent);
+}
+
+std::unique_ptr<ButtonPeer> Win32Application::makeButtonPeer(TButton &button, TForm *parent)
+{
+    return std::make_unique<KeyButton>(button, parent);
+}
+
+std::optional<std::string> Win32Application::storedLayout(const std::string &name) const
+{
+    return win32::storedLayout(name);
+}
+
+void Win32Application::announceTextChange(TEdit &edit)
+{
+    if (!announcer_)
+        announcer_.emplace(accessibilityLibrary(), com_);
+    const HWND display = hwndOf(edit);
+    // The text as the control holds it, which is what a reader reading the control gets.
+    announcer_->announce(display, windowText(display));
+}
+
+const AccessibilityLibrary &Win32Application::accessibilityLibrary()
+{
+    if (!library_)
+        library_ = loadAccessibilityLibrary();
+    return *library_;
 }
 
 Win32Application *win32Application()

@@ -1,6 +1,8 @@
-// The display's announcements to screen readers, over stand-ins for the system's functions that
-// record what they are given: which way is taken, and what each call carries.
+// The display's announcements to screen readers, and the COM apartment they and the accessible
+// names share, over stand-ins for the system's functions that record what they are given: which
+// way is taken, what each call carries, and when COM is started and ended.
 #include "forms/win32/announcement.h"
+#include "forms/win32/com_apartment.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +11,9 @@
 #include <string>
 #include <vector>
 
-using forms::win32::AnnouncementLibrary;
+using forms::win32::AccessibilityLibrary;
 using forms::win32::AnnouncementWay;
+using forms::win32::ComApartment;
 using forms::win32::ScreenReaderAnnouncer;
 
 namespace {
@@ -41,6 +44,8 @@ struct Calls {
     std::vector<WinEvent> winEvents;
     std::vector<HwndProperty> hwndProperties;
     std::vector<DWORD> comStarts;
+    HRESULT comStartResult = S_OK;
+    int comEnds = 0;
     int servicesMade = 0;
     int providersHeld = 0;
     int stringsHeld = 0;
@@ -178,7 +183,12 @@ void WINAPI freeString(BSTR text)
 HRESULT WINAPI startCom(LPVOID, DWORD model)
 {
     calls.comStarts.push_back(model);
-    return S_OK;
+    return calls.comStartResult;
+}
+
+void WINAPI endCom()
+{
+    ++calls.comEnds;
 }
 
 HRESULT WINAPI createInstance(REFCLSID made, LPUNKNOWN outer, DWORD context, REFIID asked,
@@ -198,17 +208,25 @@ void WINAPI notifyWinEvent(DWORD event, HWND window, LONG object, LONG child)
 }
 
 // Windows 10 1709 and later.
-AnnouncementLibrary withNotification()
+AccessibilityLibrary withNotification()
 {
-    return {clientsAreListening, hostProviderFromHwnd, raiseNotificationEvent,
-            allocString,         freeString,           startCom,
-            createInstance,      notifyWinEvent};
+    AccessibilityLibrary system;
+    system.uiaClientsAreListening = clientsAreListening;
+    system.uiaHostProviderFromHwnd = hostProviderFromHwnd;
+    system.uiaRaiseNotificationEvent = raiseNotificationEvent;
+    system.sysAllocString = allocString;
+    system.sysFreeString = freeString;
+    system.coInitializeEx = startCom;
+    system.coUninitialize = endCom;
+    system.coCreateInstance = createInstance;
+    system.notifyWinEvent = notifyWinEvent;
+    return system;
 }
 
 // Earlier systems, and Wine 8.
-AnnouncementLibrary withoutNotification()
+AccessibilityLibrary withoutNotification()
 {
-    AnnouncementLibrary system = withNotification();
+    AccessibilityLibrary system = withNotification();
     system.uiaRaiseNotificationEvent = nullptr;
     return system;
 }
@@ -221,11 +239,13 @@ HWND window(std::uintptr_t number)
 class Announcement : public testing::Test {
 protected:
     void SetUp() override { calls = Calls{}; }
+
+    ComApartment com_;
 };
 
 TEST_F(Announcement, IsANotificationOfTheDisplaysTextWhereTheSystemHasIt)
 {
-    ScreenReaderAnnouncer announcer(withNotification());
+    ScreenReaderAnnouncer announcer(withNotification(), com_);
     EXPECT_EQ(announcer.way(), AnnouncementWay::notification);
     const HWND display = window(0x10);
     const std::wstring texts[] = {L"14", L"入力ミス", L""};
@@ -250,7 +270,7 @@ TEST_F(Announcement, IsANotificationOfTheDisplaysTextWhereTheSystemHasIt)
 
 TEST_F(Announcement, MakesNothingWhileNoUiAutomationClientListens)
 {
-    ScreenReaderAnnouncer announcer(withNotification());
+    ScreenReaderAnnouncer announcer(withNotification(), com_);
     calls.listening = false;
     announcer.announce(window(0x10), L"1");
     EXPECT_TRUE(calls.notifications.empty());
@@ -267,7 +287,7 @@ TEST_F(Announcement, MakesNothingWhileNoUiAutomationClientListens)
 
 TEST_F(Announcement, IsALiveRegionsChangeWhereTheSystemHasNoNotification)
 {
-    ScreenReaderAnnouncer announcer(withoutNotification());
+    ScreenReaderAnnouncer announcer(withoutNotification(), com_);
     EXPECT_EQ(announcer.way(), AnnouncementWay::liveRegion);
     const HWND display = window(0x10), other = window(0x20);
     announcer.announce(display, L"1");
@@ -302,11 +322,68 @@ TEST_F(Announcement, IsALiveRegionsChangeWhereTheSystemHasNoNotification)
     EXPECT_TRUE(calls.notifications.empty());
 }
 
+// Code that ran before the program (a hook, a shell extension) may have started COM on the
+// thread in the other model: it serves the announcements as well, both ways, and is left to that
+// code to end.
+TEST_F(Announcement, IsMadeInAnApartmentOfTheOtherModel)
+{
+    calls.comStartResult = RPC_E_CHANGED_MODE;
+    {
+        ComApartment com;
+        ScreenReaderAnnouncer notifying(withNotification(), com);
+        notifying.announce(window(0x10), L"1");
+        ScreenReaderAnnouncer marking(withoutNotification(), com);
+        marking.announce(window(0x20), L"2");
+    }
+    ASSERT_EQ(calls.notifications.size(), 1u);
+    EXPECT_EQ(calls.notifications[0].text, L"1");
+    ASSERT_EQ(calls.hwndProperties.size(), 1u);
+    EXPECT_EQ(calls.winEvents.size(), 1u);
+    // Asked once: the apartment is known to serve from then on.
+    EXPECT_EQ(calls.comStarts, std::vector<DWORD>{COINIT_APARTMENTTHREADED});
+    EXPECT_EQ(calls.comEnds, 0);
+}
+
+// The one apartment of the thread, for the announcements and the accessible names: started once
+// it serves, ended by its owner only where the start was its own, tried again after a failure.
+TEST(ComApartmentRule, EndsOnlyWhatItStartedAndRetriesAFailure)
+{
+    const struct {
+        const char *name;
+        HRESULT result;
+        bool serves;
+        size_t startsAfterTwoRequests;
+        int ends;
+    } cases[] = {
+        {"started here", S_OK, true, 1, 1},
+        {"started before in the same model", S_FALSE, true, 1, 1},
+        {"started before in the other model", RPC_E_CHANGED_MODE, true, 1, 0},
+        {"failed", E_OUTOFMEMORY, false, 2, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        calls = Calls{};
+        calls.comStartResult = c.result;
+        {
+            ComApartment com;
+            EXPECT_EQ(com.enter(startCom, endCom), c.serves);
+            EXPECT_EQ(com.enter(startCom, endCom), c.serves);
+            EXPECT_EQ(calls.comEnds, 0) << "ended while its owner lives";
+        }
+        EXPECT_EQ(calls.comStarts.size(), c.startsAfterTwoRequests);
+        EXPECT_EQ(calls.comEnds, c.ends);
+    }
+    ComApartment none;
+    EXPECT_FALSE(none.enter(nullptr, nullptr)) << "a system without ole32";
+}
+
 // The entry points are looked up by name: every one this system has is found. Wine 8 has no
 // UiaRaiseNotificationEvent, so the program takes the live region there.
-TEST(AnnouncementLibrary, FindsTheSystemsFunctions)
+TEST(AccessibilityLibrary, FindsTheSystemsFunctions)
 {
-    const AnnouncementLibrary &system = forms::win32::announcementLibrary();
+    const AccessibilityLibrary system = forms::win32::loadAccessibilityLibrary();
+    EXPECT_TRUE(system.namesObjects());
+    EXPECT_TRUE(system.coUninitialize);
     EXPECT_TRUE(system.uiaClientsAreListening);
     EXPECT_TRUE(system.uiaHostProviderFromHwnd);
     EXPECT_TRUE(system.sysAllocString);

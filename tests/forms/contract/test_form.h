@@ -1,7 +1,7 @@
 #pragma once
 
-// The window layer's test form, built from a test layout (tests/ui/layouts): an edit box and two
-// buttons, one whose click changes the edit box and raises, one whose click counts.
+// The window layer's test form, built from a test layout (tests/forms/contract/layouts): an edit
+// box and two buttons, one whose click changes the edit box and raises, one whose click counts.
 
 #include "forms/TButton.h"
 #include "forms/TEdit.h"

@@ -1,5 +1,5 @@
 // The contract's shim on Win32: real keyboard and mouse input through SendInput, events handled
-// as the program's message loop handles them (the forms' dialog keys first), the system's
+// by the program's own step of its message loop (the forms' dialog keys first), the system's
 // windows read with the system's calls, and the error box, a modal MessageBoxW, closed from a
 // thread timer that its own message loop runs.
 #include "toolkit_shim.h"
@@ -11,7 +11,7 @@
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
 #include "forms/show_command.h"
-#include "forms/win32/form_window.h"
+#include "forms/win32/message_loop.h"
 #include "forms/win32/win32_application.h"
 #include "forms/win32/window_registry.h"
 #include "input_events.h"
@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -65,8 +66,20 @@ bool hasClass(HWND window, const wchar_t *name)
     return lstrcmpiW(found, name) == 0;
 }
 
-// As the program's message loop, for what is queued now: the forms' dialog keys first. False
-// when the program is told to end: the quit is left for the event loop this one runs inside.
+// The program's steps for each message; with DENTAKU_CONTRACT_WITHOUT_DIALOG_KEYS set, all but
+// the dialog keys', to show that the contract fails without them.
+std::span<const forms::win32::MessageStep> loopSteps()
+{
+    static const bool withoutDialogKeys =
+        GetEnvironmentVariableW(L"DENTAKU_CONTRACT_WITHOUT_DIALOG_KEYS", nullptr, 0) != 0;
+    static const forms::win32::MessageStep withoutThem[] = {forms::win32::translateAndDispatch};
+    if (withoutDialogKeys)
+        return withoutThem;
+    return forms::win32::messageSteps;
+}
+
+// As the program's message loop, for what is queued now. False when the program is told to
+// end: the quit is left for the event loop this one runs inside.
 bool handleQueued()
 {
     MSG message;
@@ -75,10 +88,7 @@ bool handleQueued()
             PostQuitMessage(static_cast<int>(message.wParam));
             return false;
         }
-        if (forms::win32::FormWindow::takeDialogKey(message))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        forms::win32::handleMessage(message, loopSteps());
     }
     return true;
 }

@@ -6,6 +6,6 @@ namespace forms::win32 {
 
 // The program's icon resource MAINICON at the system's large and small icon sizes; null when the
 // program has none.
-HICON programIcon(bool small);
+HICON mainIcon(bool small);
 
 } // namespace forms::win32

@@ -1,8 +1,8 @@
-#include "program_icon.h"
+#include "main_icon.h"
 
 namespace forms::win32 {
 
-HICON programIcon(bool small)
+HICON mainIcon(bool small)
 {
     const int width = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
     const int height = GetSystemMetrics(small ? SM_CYSMICON : SM_CYICON);
