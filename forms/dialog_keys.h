@@ -3,8 +3,8 @@
 namespace forms {
 
 // The window's dialog keys, decided apart from any window and toolkit so the rule can be
-// tested alone. Win32's message loop asks the rule about every key press that reaches a control
-// of the window, before the control sees it; Qt's push button asks about the keys it is given.
+// tested alone. Each toolkit's form window asks the rule about every key press that reaches one
+// of its controls, before the control (or the toolkit's own focus handling) sees it.
 
 enum class DialogKey {
     Tab,

@@ -1,6 +1,5 @@
 #include "display_edit.h"
 
-#include "accessible_names.h"
 #include "clipboard_text.h"
 #include "form_window.h"
 #include "forms/TEdit.h"
@@ -123,10 +122,6 @@ LRESULT DisplayEdit::respond(UINT message, WPARAM wParam, LPARAM lParam)
             SendMessageW(handle(), EM_SETSEL, 0, -1);
         return result;
     }
-    case WM_GETOBJECT:
-        if (const LRESULT named = namedObjectOf(*this, wParam, lParam))
-            return named;
-        break;
     default:
         break;
     }

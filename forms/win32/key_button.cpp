@@ -1,6 +1,5 @@
 #include "key_button.h"
 
-#include "accessible_names.h"
 #include "error_path.h"
 #include "form_window.h"
 #include "forms/TButton.h"
@@ -59,10 +58,6 @@ LRESULT KeyButton::respond(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_GETDLGCODE:
         // For tools that ask as a dialog would: a push button, the default one while focused.
         return DLGC_BUTTON | (GetFocus() == button ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
-    case WM_GETOBJECT:
-        if (const LRESULT named = namedObjectOf(*this, wParam, lParam))
-            return named;
-        break;
     default:
         break;
     }

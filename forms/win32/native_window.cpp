@@ -1,5 +1,6 @@
 #include "native_window.h"
 
+#include "accessible_names.h"
 #include "error_path.h"
 #include "window_registry.h"
 
@@ -115,6 +116,11 @@ LRESULT CALLBACK NativeWindow::procedure(HWND window, UINT message, WPARAM wPara
                 sender->notified(HIWORD(wParam));
                 return LRESULT(0);
             }
+            break;
+        case WM_GETOBJECT:
+            // A window with a name of its own for screen readers gives its object that name.
+            if (const LRESULT named = namedObjectOf(*native, wParam, lParam))
+                return named;
             break;
         case WM_NCDESTROY: {
             const WNDPROC classProcedure = native->classProcedure_;

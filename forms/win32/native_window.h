@@ -15,8 +15,9 @@ namespace forms::win32 {
 // standard EDIT or BUTTON control subclassed into the layer. Every such window has the one
 // window procedure here: it finds the object through the application's window registry (which
 // only this class writes), runs its work guarded, so that an error goes to the error path and
-// the window goes on, hands a control's notification to the control itself, and forgets the
-// window at WM_NCDESTROY. The object destroys its window, if it is still there, as it goes.
+// the window goes on, hands a control's notification to the control itself, answers the request
+// for the accessible object of a window with an accessible name, and forgets the window at
+// WM_NCDESTROY. The object destroys its window, if it is still there, as it goes.
 class NativeWindow {
 public:
     // `control`: the layer's control the window stands for; null for none.
