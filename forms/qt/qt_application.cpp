@@ -4,13 +4,11 @@
 #include "font_substitutes.h"
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
+#include "program_icon.h"
 #include "qt_translations.h"
 #include "qt_widgets.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
 
 namespace forms::qt {
 namespace {
@@ -60,7 +58,7 @@ public:
         qt_.setQuitOnLastWindowClosed(false);
         // Built from the data directly: reading it back as a file would load image plugins.
         if (programIcon)
-            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(programIcon))));
+            QApplication::setWindowIcon(programIconAtEverySize(programIcon));
         registerFontSubstitutes();
         installQtTranslations(qt_);
     }

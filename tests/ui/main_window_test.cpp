@@ -2,6 +2,7 @@
 #include "window_test_support.h"
 
 #include "calc/display.h"
+#include "forms/qt/program_icon.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -146,6 +147,14 @@ private slots:
         QVERIFY(image.colorCount() > 0 && image.colorCount() <= 16);
         QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
                  image.convertToFormat(QImage::Format_ARGB32));
+        // Every size of the Windows icon, each its own picture, not one scaled on demand.
+        QList<QSize> sizes;
+        for (int size : forms::qt::programIconSizes)
+            sizes.append(QSize(size, size));
+        QCOMPARE(icon.availableSizes(), sizes);
+        // Twice the size repeats every pixel twice in each direction.
+        QCOMPARE(icon.pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32),
+                 image.convertToFormat(QImage::Format_ARGB32).scaled(64, 64));
         // Built from the data compiled in, not read back through Qt's image plugins, which
         // would cost start-up time and memory.
         QFile maps(QStringLiteral("/proc/self/maps"));
