@@ -2,7 +2,6 @@
 #include "window_test_support.h"
 
 #include "calc/display.h"
-#include "forms/qt/program_icon.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -148,10 +147,7 @@ private slots:
         QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
                  image.convertToFormat(QImage::Format_ARGB32));
         // Every size of the Windows icon, each its own picture, not one scaled on demand.
-        QList<QSize> sizes;
-        for (int size : forms::qt::programIconSizes)
-            sizes.append(QSize(size, size));
-        QCOMPARE(icon.availableSizes(), sizes);
+        QCOMPARE(icon.availableSizes(), programIconSizeList());
         // Twice the size repeats every pixel twice in each direction.
         QCOMPARE(icon.pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32),
                  image.convertToFormat(QImage::Format_ARGB32).scaled(64, 64));
