@@ -17,15 +17,8 @@ output=$(cd "$1" && pwd)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# The files of the working tree that git would see, changes not yet committed included.
 mkdir "$scratch/dentaku"
-if git -C "$root" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-    git -C "$root" ls-files -z --cached --others --exclude-standard |
-        (cd "$root" && tar --null --files-from=- --ignore-failed-read -cf - 2>/dev/null) |
-        tar -xf - -C "$scratch/dentaku"
-else
-    tar -C "$root" --exclude=./build\* --exclude=./dist -cf - . | tar -xf - -C "$scratch/dentaku"
-fi
+"$root/scripts/copy-sources.sh" "$scratch/dentaku"
 
 # The worked examples that the package's tests (debian/tests) run the installed dentaku-replay
 # on, from the project's shared folder (or DENTAKU_CONFORMANCE_DIR).

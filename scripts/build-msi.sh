@@ -13,7 +13,6 @@ set -euo pipefail
 version=$1
 files=$(realpath "$2")
 output=$(realpath -m "$3")
-script=$(realpath "$0")
 cd "$(dirname "$0")/.."
 # The tools write dates in the time zone's local time (the cabinet's file dates, the summary's):
 # always in UTC, so that the package is the same in every time zone.
@@ -31,7 +30,7 @@ name_uuid() {
 }
 inputs="$version
 $(cd "$files" && sha256sum dentaku.exe dentaku-replay.exe LICENSE.txt)
-$(sha256sum "$wxs" "$icon" "$script")"
+$(sha256sum "$wxs" "$icon" scripts/build-msi.sh)"
 product_code=$(name_uuid "product code $inputs")
 package_code=$(name_uuid "package code $inputs")
 built=$(date -d "@$(cd "$files" && stat -c %Y dentaku.exe dentaku-replay.exe LICENSE.txt | sort -n | tail -n 1)" \
