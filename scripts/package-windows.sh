@@ -90,12 +90,17 @@ signing_failed() {
   exit 1
 }
 
-# The files as they are installed, with one date, so that the same unsigned sources give the
-# same zip. The programs are signed here, so that both packages hold the signed ones.
+# The files as they are installed, with one date and fixed permissions, so that the same
+# unsigned sources give the same packages byte for byte, whatever the folder, the time, the time
+# zone or the umask. The date is the commit's (or SOURCE_DATE_EPOCH's, when the caller sets one);
+# strip writes it into the programs' headers, where it would otherwise write the time of the
+# run. The programs are signed here, so that both packages hold the signed ones.
 files=$build/package/files
 rm -rf "$files"
 mkdir -p "$files"
-stamp=@$(git log -1 --format=%ct 2>/dev/null || date +%s)
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
+export SOURCE_DATE_EPOCH
+stamp=@$SOURCE_DATE_EPOCH
 for program in "${programs[@]}"; do
   x86_64-w64-mingw32-strip -o "$files/$(basename "$program")" "$program"
 done
@@ -106,13 +111,16 @@ fi
 # that default to the system's code page still read its Japanese half as UTF-8.
 sed 's/$/\r/' LICENSE >"$files/LICENSE.txt"
 { printf '\357\273\277'; sed 's/$/\r/' packaging/windows/README.txt; } >"$files/README.txt"
+chmod 0644 "$files"/*.txt
+chmod 0755 "$files"/*.exe
 touch -d "$stamp" "$files"/*
 
 scripts/build-msi.sh "$version" "$files" "$msi"
 if $sign; then
   scripts/sign-windows.sh "$msi" || signing_failed
 fi
-(cd "$files" && zip -q -X -9 "$zip" dentaku.exe dentaku-replay.exe LICENSE.txt README.txt)
+# A zip's entry dates are the local time: in UTC, as everywhere in the packages.
+(cd "$files" && TZ=UTC0 zip -q -X -9 "$zip" dentaku.exe dentaku-replay.exe LICENSE.txt README.txt)
 signed=unsigned
 $sign && signed="signed programs and package"
 echo "$msi: $(stat -c %s "$msi") bytes, $signed"

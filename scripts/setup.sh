@@ -16,7 +16,7 @@ packages=(
   xvfb xauth openbox xdotool xclip x11-utils x11-apps wmctrl libxdamage-dev imagemagick
   dbus-daemon at-spi2-core python3-dbus weston xwayland qt6-wayland orca
   desktop-file-utils appstream appstream-compose
-  git dpkg-dev debhelper lintian man-db librsvg2-bin
+  git dpkg-dev debhelper lintian man-db librsvg2-bin autopkgtest debootstrap
   valgrind
 )
 # What scripts/test-arm64.sh builds with; the :arm64 ones co-install with the host's.

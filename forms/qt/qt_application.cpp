@@ -8,14 +8,12 @@
 #include "forms/TApplication.h"
 #include "forms/TForm.h"
 #include "layout_resource.h"
+#include "program_icon.h"
 #include "push_button.h"
 #include "qt_translations.h"
 #include "qt_widgets.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
 
 namespace forms::qt {
 namespace {
@@ -65,7 +63,7 @@ public:
         qt_.setQuitOnLastWindowClosed(false);
         // Built from the data directly: reading it back as a file would load image plugins.
         if (programIcon)
-            QApplication::setWindowIcon(QIcon(QPixmap::fromImage(QImage(programIcon))));
+            QApplication::setWindowIcon(programIconAtEverySize(programIcon));
         registerFontSubstitutes();
         installQtTranslations(qt_);
     }

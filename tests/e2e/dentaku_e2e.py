@@ -16,6 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Desktop, Failure, check, wait_for, what_is_missing  # noqa: E402
 import scenarios  # noqa: E402
+from window_icon import check_window_icon  # noqa: E402
 
 SKIP = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -26,8 +27,8 @@ def check_window_properties(desktop, program):
     window = program.window
     check(desktop.prop(window, "_NET_WM_NAME").strip().endswith('= "Form1"'),
           "the caption bar does not show exactly Form1")
-    check("_NET_WM_ICON(CARDINAL)" in desktop.prop(window, "_NET_WM_ICON"),
-          "the window has no icon")
+    sizes = check_window_icon(desktop, window)
+    print(f"ok: the window's icon holds {', '.join(map(str, sizes))} px pictures")
     check(f'"{program.title}"' in desktop.prop(window, "WM_CLASS"), "WM_CLASS lacks the title")
     check(desktop.prop(window, "_NET_WM_ICON_NAME").strip().endswith(f'= "{program.title}"'),
           "the icon name is not the application title")

@@ -2,7 +2,8 @@
 """The program on a screen of 144 dpi, told to it the two ways an X desktop does: Qt's own
 variable (QT_FONT_DPI) and the X resource Xft.dpi. Either way the window follows the program's
 own scaling rule: it stays at its stored place in screen pixels, its client area grows with the
-controls so that every control lies inside it, and a calculation by mouse works.
+controls so that every control lies inside it, its icon holds the same pictures as at any other
+resolution, and a calculation by mouse works.
 
 Exits 77 (skipped) when Xvfb is not installed, 0 when every check passes, 1 otherwise.
 """
@@ -16,6 +17,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 from desktop import Desktop, Failure, check, wait_for, what_is_missing  # noqa: E402
 import scenarios  # noqa: E402
+from window_icon import check_window_icon  # noqa: E402
 
 SKIP = 77
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -44,10 +46,12 @@ def check_window(desktop, accessibility, program_path, layout, how):
                   f"{(x, y, width, height)}")
             centres[name] = (cx - x + cw // 2, cy - y + ch // 2)
         program.centres = centres
+        icon_sizes = check_window_icon(desktop, program.window, f"{how}: ")
         for step in [{"click": k} for k in ("1", "2", "plus", "3", "equals")] + [
                 {"expect_display": "15"}, {"close": True}]:
             scenarios.run_step(program, step)
-        print(f"ok: {how}: window {outer}, client area {width} x {height}")
+        print(f"ok: {how}: window {outer}, client area {width} x {height}, "
+              f"icon of {', '.join(map(str, icon_sizes))} px")
     finally:
         program.finish()
 

@@ -46,12 +46,22 @@ class Program:
             program = copy
         self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE, text=True)
-        self.window = wait_for(f"the main window {MAIN_WINDOW} to exist", lambda: (
-            (ws := desktop.windows_named(MAIN_WINDOW, mapped_only=show != 7)), bool(ws)))[0]
+        try:
+            self.window = wait_for(f"the main window {MAIN_WINDOW} to exist", lambda: (
+                (ws := desktop.windows_named(MAIN_WINDOW, mapped_only=show != 7)),
+                bool(ws) or self.process.poll() is not None))[0]
+        except (Failure, IndexError):
+            raise Failure(self.ended_without_window())
         self.application = wait_for("the program on the accessibility bus", lambda: (
             (app := accessibility.application(self.process.pid)), app is not None))
         self._controls = None
         self.stderr = ""
+
+    def ended_without_window(self):
+        if self.process.poll() is None:
+            return f"no main window {MAIN_WINDOW} within {LIMIT:.0f} s"
+        return (f"the program ended with exit code {self.process.returncode} before its main "
+                f"window {MAIN_WINDOW} showed: {self.process.stderr.read().strip()!r}")
 
     @property
     def controls(self):

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks an installed tree (ROOT/usr/...) as a software centre and man would see it: the
 # metainfo validates, AppStream's compose step finds the desktop entry and the icon, every icon
-# size is there, and every manual page renders without a warning.
+# size is there, and every manual page renders without a warning. The installed programs carry
+# no RUNPATH or RPATH: they find their libraries where the system keeps them.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "usage: $0 ROOT" >&2; exit 2; }
 root=$1
@@ -21,6 +22,13 @@ done
 test -f "$root/usr/share/icons/hicolor/scalable/apps/$id.svg"
 
 shopt -s nullglob
+programs=("$root"/usr/bin/*)
+[ ${#programs[@]} -gt 0 ] || { echo "no program installed" >&2; exit 1; }
+for program in "${programs[@]}"; do
+    paths=$(readelf -d "$program" | grep -E '\((RUNPATH|RPATH)\)' || true)
+    [ -z "$paths" ] || { echo "${program##*/} has a library search path: $paths" >&2; exit 1; }
+    echo "${program##*/} has no RUNPATH"
+done
 pages=("$root"/usr/share/man/man1/*.1 "$root"/usr/share/man/man1/*.1.gz)
 [ ${#pages[@]} -gt 0 ] || { echo "no manual page installed" >&2; exit 1; }
 for page in "${pages[@]}"; do

@@ -1,23 +1,33 @@
 #!/usr/bin/env bash
 # Builds the Debian packages, holds them to lintian, unpacks them into a scratch folder and
 # checks what they hold, then starts the unpacked calculator under Xvfb until its window maps.
-# Installs nothing on the machine.
+# Last, autopkgtest runs the package's own tests (debian/tests) on the installed packages, in a
+# minimal Debian 12 root of their own made by debootstrap from DENTAKU_DEBIAN_MIRROR (by default
+# deb.debian.org), through autopkgtest-virt-chroot, with /proc mounted in a mount namespace of
+# its own. Installs nothing on the machine; that part needs root (debootstrap, chroot) and is
+# skipped without it (exit 77).
+# With DENTAKU_DEBIAN_ROOT naming a folder, the root is made there once and kept, and later runs
+# start from a copy of it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 scratch=$(mktemp -d)
 pids=()
-cleanup() {
+stop_programs() {
     # The program before its X server, so that it does not report a broken connection.
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[i]}" 2>/dev/null || true
         wait "${pids[i]}" 2>/dev/null || true
     done
+    pids=()
+}
+cleanup() {
+    stop_programs
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-"$root/scripts/build-debs.sh" "$scratch/dist"
+"$root/scripts/build-debs.sh" --source-copy "$scratch/source" "$scratch/dist"
 
 echo "== lintian"
 # Every tag down to pedantic and informational is listed; errors and warnings fail.
@@ -55,14 +65,55 @@ export DISPLAY=":$(cat "$scratch/display")"
 mkdir -m 700 "$scratch/runtime"
 XDG_RUNTIME_DIR="$scratch/runtime" LC_ALL=C.UTF-8 LANG=C.UTF-8 "$scratch/dentaku/usr/bin/dentaku" &
 pids+=($!)
+mapped=false
 for _ in $(seq 200); do
     window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1) || true
     if [ -n "$window" ] && xwininfo -id "$window" | grep -q 'Map State: IsViewable'; then
         echo "window $window \"Form1\" is mapped"
-        exit 0
+        mapped=true
+        break
     fi
     kill -0 "${pids[-1]}" 2>/dev/null || { echo "dentaku ended before its window mapped" >&2; exit 1; }
     sleep 0.1
 done
-echo "no window \"Form1\" mapped within 20 seconds" >&2
-exit 1
+$mapped || { echo "no window \"Form1\" mapped within 20 seconds" >&2; exit 1; }
+stop_programs
+
+echo "== the package's tests, installed in a Debian root of their own (autopkgtest)"
+missing=
+for tool in autopkgtest autopkgtest-virt-chroot debootstrap unshare; do
+    command -v "$tool" >/dev/null || missing="$missing $tool"
+done
+if [ -n "$missing" ]; then
+    echo "autopkgtest part skipped:$missing missing (scripts/setup.sh installs them)"
+    exit 77
+fi
+if [ "$(id -u)" -ne 0 ]; then
+    echo "autopkgtest part skipped: debootstrap and chroot need root"
+    exit 77
+fi
+debian_root=$scratch/debian-root
+mirror=${DENTAKU_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+if [ -n "${DENTAKU_DEBIAN_ROOT:-}" ] && [ -f "$DENTAKU_DEBIAN_ROOT/etc/debian_version" ]; then
+    cp -a "$DENTAKU_DEBIAN_ROOT" "$debian_root"
+else
+    echo "debootstrap --variant=minbase bookworm from $mirror"
+    if ! debootstrap --variant=minbase bookworm "$debian_root" "$mirror" >"$scratch/debootstrap.log" 2>&1; then
+        tail -n 20 "$scratch/debootstrap.log" >&2
+        echo "debootstrap could not make the Debian root" >&2
+        exit 1
+    fi
+    if [ -n "${DENTAKU_DEBIAN_ROOT:-}" ]; then
+        rm -rf "$DENTAKU_DEBIAN_ROOT"
+        cp -a "$debian_root" "$DENTAKU_DEBIAN_ROOT"
+    fi
+fi
+# /proc in the root for as long as autopkgtest runs: mounted in a namespace of its own, so that
+# the mount ends with it and the machine's mounts stay as they were.
+unshare --mount --propagation private -- sh -c '
+    mount -t proc proc "$1/proc" && mount -t tmpfs tmpfs "$1/dev/shm" || exit 1
+    shift
+    exec "$@"' sh "$debian_root" \
+    autopkgtest --output-dir "$scratch/autopkgtest" "$scratch/source" \
+        "$scratch"/dist/dentaku_*.deb "$scratch"/dist/dentaku-replay_*.deb \
+        -- chroot "$debian_root"

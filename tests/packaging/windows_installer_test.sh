@@ -49,8 +49,9 @@ registry_value() {
 registry_has_key() { wine reg query "$1" >/dev/null 2>&1; }
 # The value the Start menu shortcut's component keeps as its key path.
 shortcut_key='HKCU\Software\Dentaku'
-# build_msi VERSION OUTPUT: the package of this build's files as another version or build.
-build_msi() { "$root/scripts/build-msi.sh" "$1" "$files" "$2"; }
+# build_msi VERSION OUTPUT [FILES]: the package of this build's files (or FILES) as another
+# version or build.
+build_msi() { "$root/scripts/build-msi.sh" "$1" "${3:-$files}" "$2"; }
 install_folder=$WINEPREFIX/drive_c/Program\ Files/Dentaku
 shortcuts() {
   local link
@@ -156,11 +157,13 @@ wait "$program" || status=$?
 [ "$status" -eq 0 ] || fail "the installed program exited with $status"
 
 echo "== upgrade"
-# A rebuild of the same version, with a new product code, and then the next version, both with
-# the same upgrade code, each replace the installed one rather than join it.
+# A rebuild of the same version from changed files, with a new product code, and then the next
+# version, both with the same upgrade code, each replace the installed one rather than join it.
 rebuild=$work/dist/dentaku-rebuild-x64.msi
 next=$work/dist/dentaku-next-x64.msi
-build_msi "$version" "$rebuild"
+cp -a "$files" "$work/rebuilt-files"
+echo >>"$work/rebuilt-files/LICENSE.txt"
+build_msi "$version" "$rebuild" "$work/rebuilt-files"
 build_msi "$version.1" "$next"
 installed_code=$code
 for package in "$rebuild|$version" "$next|$version.1"; do

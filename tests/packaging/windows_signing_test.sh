@@ -3,7 +3,8 @@
 # certificate and a local time-stamping server, and checks with osslsigncode verify every
 # signature: dentaku.exe and dentaku-replay.exe as the zip holds them and as the MSI holds them,
 # and the MSI itself, each with its time stamp. Also checks that the packages are unsigned
-# without the certificate, and that a signing that fails (a wrong password, half the settings)
+# without the certificate, that the signed programs with their signatures taken off are the
+# unsigned ones byte for byte, and that a signing that fails (a wrong password, half the settings)
 # fails the build, leaves no package and does not print the password.
 #   windows_signing_test.sh WINDOWS_BUILD_DIR
 # Exits with 77 (skipped), saying why, without osslsigncode, openssl or msitools.
@@ -107,6 +108,22 @@ else
     ! osslsigncode extract-signature -in "$file" -out "$file.signature" >/dev/null 2>&1 ||
       fail "${file#"$work/"} has a signature"
   done
+  # What a user checks a signed release by: its programs, their signatures taken off, are the
+  # unsigned build's byte for byte.
+  if [ -d signed-files ]; then
+    for program in dentaku.exe dentaku-replay.exe; do
+      for from in zip msi/Dentaku; do
+        if osslsigncode remove-signature -in "signed-files/$from/$program" \
+             -out "signed-files/$program.unsigned" >/dev/null 2>&1 &&
+           cmp -s "signed-files/$program.unsigned" "unsigned-files/zip/$program"; then
+          echo "same as unsigned without its signature: $from/$program"
+        else
+          fail "the signed $from/$program without its signature is not the unsigned build's"
+        fi
+        rm -f "signed-files/$program.unsigned"
+      done
+    done
+  fi
 fi
 
 echo "== failed signing"

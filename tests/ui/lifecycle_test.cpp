@@ -119,7 +119,7 @@ private slots:
                      QByteArray("ui_lifecycle_test"));
             QCOMPARE(widgetOf(form)->windowTitle(), QStringLiteral("Form1"));
             QCOMPARE(widgetOf(form)->windowIconText(), QStringLiteral("ui_lifecycle_test"));
-            QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(32, 32)});
+            QCOMPARE(QApplication::windowIcon().availableSizes(), programIconSizeList());
             widgetOf(form)->close();
         });
     }

@@ -146,6 +146,11 @@ private slots:
         QVERIFY(image.colorCount() > 0 && image.colorCount() <= 16);
         QCOMPARE(icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
                  image.convertToFormat(QImage::Format_ARGB32));
+        // Every size of the Windows icon, each its own picture, not one scaled on demand.
+        QCOMPARE(icon.availableSizes(), programIconSizeList());
+        // Twice the size repeats every pixel twice in each direction.
+        QCOMPARE(icon.pixmap(64, 64).toImage().convertToFormat(QImage::Format_ARGB32),
+                 image.convertToFormat(QImage::Format_ARGB32).scaled(64, 64));
         // Built from the data compiled in, not read back through Qt's image plugins, which
         // would cost start-up time and memory.
         QFile maps(QStringLiteral("/proc/self/maps"));

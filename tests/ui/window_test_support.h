@@ -2,6 +2,7 @@
 
 #include "app/run_program.h"
 #include "forms/TApplication.h"
+#include "forms/qt/program_icon.h"
 #include "forms/qt/qt_application.h"
 #include "forms/qt/qt_widgets.h"
 #include "forms/qt/start_up.h"
@@ -34,6 +35,15 @@ inline TApplication makeTestApplication(int &argc, char **argv,
 {
     return TApplication(forms::qt::makeApplicationToolkit(argc, argv, ui::programIcon()),
                         showCommand);
+}
+
+// The sizes of the program's icon, as the window's icon lists them.
+inline QList<QSize> programIconSizeList()
+{
+    QList<QSize> sizes;
+    for (int size : forms::qt::programIconSizes)
+        sizes.append(QSize(size, size));
+    return sizes;
 }
 
 using forms::qt::controlOf;
