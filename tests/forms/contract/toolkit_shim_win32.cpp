@@ -93,20 +93,21 @@ bool handleQueued()
     return true;
 }
 
-// Handles what is queued until nothing comes for a while: input sent through SendInput reaches
-// the queue at once, and what it sets off (characters, commands, painting) follows it.
+// Handles what is queued, until the input sent so far has been taken in full. SendInput queues
+// the input before it returns, and what it sets off (characters, commands) is queued as it is
+// handled; the active window is painted only once no input is left before its paint.
 void settle()
 {
-    for (int quiet = 0; quiet < 3;) {
-        if (HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT))) {
-            if (!handleQueued())
-                return;
-            quiet = 0;
-        } else {
-            ++quiet;
-            Sleep(5);
-        }
+    const HWND active = GetActiveWindow();
+    if (active && IsWindowVisible(active)) {
+        RECT corner{0, 0, 1, 1};
+        InvalidateRect(active, &corner, FALSE);
     }
+    do {
+        if (!handleQueued())
+            return;
+    } while (HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT)) ||
+             (active && IsWindow(active) && GetUpdateRect(active, nullptr, FALSE)));
 }
 
 std::vector<std::string> announcements;

@@ -255,21 +255,65 @@ void ProgramSession::clickKey(HWND key) const
 {
     // BM_CLICK is sent from a thread of its own: when the handler opens an error box, the send
     // returns only after the box is closed, and the driver must go on to read the box.
-    auto done = std::make_shared<std::atomic<bool>>(false);
-    std::thread([key, done] {
+    struct Click {
+        std::atomic<bool> done{false};
+        std::atomic<bool> answered{false};
+        std::atomic<unsigned long> error{0};
+    };
+    auto click = std::make_shared<Click>();
+    std::thread([key, click] {
         DWORD_PTR result = 0;
-        SendMessageTimeoutW(key, BM_CLICK, 0, 0, SMTO_NORMAL, 120000, &result);
-        *done = true;
+        const bool answered =
+            SendMessageTimeoutW(key, BM_CLICK, 0, 0, SMTO_NORMAL, 120000, &result) != 0;
+        click->error = answered ? 0 : GetLastError();
+        click->answered = answered;
+        click->done = true;
     }).detach();
+    const std::wstring before = displayText();
+    const ULONGLONG start = GetTickCount64();
     ErrorBox box;
-    waitUntil([&] { return done->load() || findErrorBox(box); });
+    // A click whose handler is still running when the next one is sent would take it inside
+    // its own: the limit is for a program that is stuck, not for a slow one.
+    if (!waitUntil([&] { return click->done.load() || findErrorBox(box); }, 60000))
+        throw StepFailure{"the click on " + nameOf(key) + " to be handled",
+                          "it is still running; the display shows \"" +
+                              utf8FromWide(displayText()) + "\""};
+    if (click->done && !click->answered)
+        throw StepFailure{"the program to take the click on " + nameOf(key),
+                          "BM_CLICK failed with error " + std::to_string(click->error)};
+    clicks_.push_back(nameOf(key) + " " + std::to_string(GetTickCount64() - start) +
+                      " ms, display \"" + utf8FromWide(before) + "\" -> \"" +
+                      utf8FromWide(displayText()) + "\", focus on " +
+                      nameOf(threadInfo().hwndFocus));
+}
+
+std::string ProgramSession::clickHistory() const
+{
+    std::string history;
+    for (const std::string &click : clicks_)
+        history += "\n    clicked " + click;
+    return history;
 }
 
 void ProgramSession::settle() const
 {
-    WaitForInputIdle(process_.hProcess, 15000);
     DWORD_PTR result = 0;
     SendMessageTimeoutW(main_, WM_NULL, 0, 0, SMTO_NORMAL, 15000, &result);
+}
+
+void ProgramSession::takeInput() const
+{
+    // SendInput has queued the input before it returns, but the program takes the messages sent
+    // to it before its queued input: the reply to one says nothing of that input. A window is
+    // painted only once its thread's queue holds no input, so a corner of the main window marked
+    // for painting and then painted says that the program has taken all the input before it.
+    RECT corner{0, 0, 1, 1};
+    InvalidateRect(main_, &corner, FALSE);
+    if (!waitUntil([&] { return !GetUpdateRect(main_, nullptr, FALSE); }))
+        throw StepFailure{"the program to take the input sent to it",
+                          "its main window was not painted again; the focus is on " +
+                              nameOf(threadInfo().hwndFocus)};
+    settle();
 }
 
 bool ProgramSession::waitForExit(DWORD &exitCode) const

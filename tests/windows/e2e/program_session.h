@@ -51,10 +51,18 @@ public:
     // The visible message box of the program, if one is open.
     bool findErrorBox(ErrorBox &box) const;
     // Clicks a key with BM_CLICK and waits until its handler has returned or an error box is
-    // open (the handler then waits in the box's loop).
+    // open (the handler then waits in the box's loop); a click the program did not take, or
+    // one still running at the limit, is a failure.
     void clickKey(HWND key) const;
-    // Waits until the program has taken all the input it was given.
+    // The keys clicked so far, a line each: how long the click took, the display before and
+    // after, and where the focus was; for the message of a failure.
+    std::string clickHistory() const;
+    // Waits until the program has answered a message sent to it, and with it the messages
+    // sent before. Real input is not among them: see takeInput.
     void settle() const;
+    // Waits until the program has taken all the real input (SendInput) sent so far and handled
+    // what it set off.
+    void takeInput() const;
     // Ends with exit code 0 after `close`; false with the code otherwise.
     bool waitForExit(DWORD &exitCode) const;
     DWORD processId() const { return process_.dwProcessId; }
@@ -69,6 +77,7 @@ private:
     std::vector<HWND> controls_;
     std::map<std::string, HWND> byName_;
     int namedByAccessibility_ = 0;
+    mutable std::vector<std::string> clicks_;
 };
 
 // The name the system's accessibility interface gives a control, as a screen reader reads it;

@@ -131,7 +131,7 @@ void StepRunner::run(const json &step)
             GetWindowRect(control, &r);
             needForeground(session_);
             clickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-            session_.settle();
+            session_.takeInput();
         } else {
             session_.clickKey(control);
         }
@@ -140,12 +140,12 @@ void StepRunner::run(const json &step)
             needForeground(session_);
             if (!pressNamedKey(name))
                 throw StepFailure{"a key name this driver knows", name};
-            session_.settle();
+            session_.takeInput();
         }
     } else if (kind == "type") {
         needForeground(session_);
         typeText(value);
-        session_.settle();
+        session_.takeInput();
     } else if (kind == "set_display") {
         setDisplay(value);
     } else if (kind == "expect_display") {
@@ -198,7 +198,8 @@ void StepRunner::expectDisplay(const std::string &expected)
     const std::wstring wanted = wideFromUtf8(expected);
     std::wstring seen;
     if (!waitUntil([&] { return (seen = session_.displayText()) == wanted; }))
-        throw StepFailure{"the display to show " + inQuotes(wanted), "it shows " + inQuotes(seen)};
+        throw StepFailure{"the display to show " + inQuotes(wanted),
+                          "it shows " + inQuotes(seen) + session_.clickHistory()};
     // The program's text is code page 932: what it holds must be what that code page makes of
     // the expected text, byte for byte.
     if (cp932FromWide(seen) != cp932FromWide(wanted))
@@ -322,6 +323,8 @@ void StepRunner::setDisplay(const std::string &text)
     GetWindowRect(display, &r);
     needForeground(session_);
     clickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    // The click first: a selection made before the program takes it would be undone by it.
+    session_.takeInput();
     HWND focus = nullptr;
     if (!waitUntil([&] { return (focus = session_.threadInfo().hwndFocus) == display; }))
         throw StepFailure{"the focus on the display after a click on it",
@@ -330,7 +333,7 @@ void StepRunner::setDisplay(const std::string &text)
     DWORD_PTR result = 0;
     SendMessageTimeoutW(display, EM_SETSEL, 0, -1, SMTO_NORMAL, 15000, &result);
     pressNamedKey("ctrl+v");
-    session_.settle();
+    session_.takeInput();
     // What a paste leaves may differ from the text (its first line, in code page 932), but a
     // display that did not change at all took no paste.
     if (before != wide && !waitUntil([&] { return session_.displayText() != before; }))

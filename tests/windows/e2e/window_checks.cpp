@@ -80,8 +80,7 @@ void expectDisplay(const ProgramSession &session, HWND display, const std::wstri
     std::wstring seen;
     if (!waitUntil([&] { return (seen = windowText(display)) == wanted; }))
         throw StepFailure{"the display to show \"" + utf8FromWide(wanted) + "\" after " + after,
-                          "it shows \"" + utf8FromWide(seen) + "\""};
-    (void)session;
+                          "it shows \"" + utf8FromWide(seen) + "\"" + session.clickHistory()};
 }
 
 void closeAndExpectExitCode0(const ProgramSession &session)
@@ -446,7 +445,8 @@ void screenResolutions(const CheckContext &context)
         if (session.displayText() != L"15")
             throw StepFailure{"at " + std::to_string(resolution) +
                                   " dpi 1 2 + 3 = by mouse showing 15",
-                              "the display shows \"" + utf8FromWide(session.displayText()) + "\""};
+                              "the display shows \"" + utf8FromWide(session.displayText()) + "\"" +
+                                  session.clickHistory()};
         std::printf("note: %d dpi: font height %d, text height %d px, controls scaled by %d/%d, "
                     "window %s with a client area of %ld x %ld\n",
                     resolution, fontHeight, textHeight, textHeight, storedTextHeight,
