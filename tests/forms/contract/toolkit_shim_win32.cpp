@@ -103,11 +103,18 @@ void settle()
         RECT corner{0, 0, 1, 1};
         InvalidateRect(active, &corner, FALSE);
     }
-    do {
+    // The limit is for a window that is never painted, which is a failure of its own.
+    const ULONGLONG deadline = GetTickCount64() + 15000;
+    for (;;) {
         if (!handleQueued())
             return;
-    } while (HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_PAINT)) ||
-             (active && IsWindow(active) && GetUpdateRect(active, nullptr, FALSE)));
+        const bool pending = HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE));
+        const bool unpainted = active && IsWindow(active) && GetUpdateRect(active, nullptr, FALSE);
+        if ((!pending && !unpainted) || GetTickCount64() > deadline)
+            return;
+        if (!pending)
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    }
 }
 
 std::vector<std::string> announcements;
