@@ -13,6 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
+. scripts/test-environment.sh
 
 build=build-windows
 install=true
@@ -70,9 +71,12 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/x86_64-w64-mingw32.
       -DDENTAKU_HOST_CODE_PAGE_TABLE="$build/host/code_page_table" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
-export WINEPREFIX=$build/wine WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko installer, which would ask for a download.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$build/wine WINEARCH=win64
+use_wine_defaults
+# Wine, openbox and the tests the home folder and XDG folders that the build's ctest gives its
+# tests: its last test checks that they hold nothing but caches. A new run starts from none.
+find "$build/test-home" -mindepth 1 -maxdepth 1 ! -name .cache -exec rm -rf {} + 2>/dev/null || true
+use_test_home "$build"
 export LANG=ja_JP.UTF-8
 unset LC_ALL
 xvfb_pid= openbox_pid=
