@@ -9,7 +9,7 @@
 # (skipped), saying why, when they are missing and cannot be installed. The tests run on an
 # Xvfb display of their own with openbox; --no-display (or DENTAKU_WINDOWS_DISPLAY=0) runs them
 # without one, and the tests that show a window skip. Each run makes a new Wine prefix inside BUILD_DIR and ends its
-# wineserver, and the display, when it is done.
+# wineserver, and the display, when it is done; Wine's home folder is inside BUILD_DIR too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
@@ -73,8 +73,9 @@ cmake --build "$build" --parallel "$(nproc)"
 
 export WINEPREFIX=$build/wine WINEARCH=win64
 use_wine_defaults
-# Wine, openbox and the tests the home folder and XDG folders that the build's ctest gives its
-# tests: its last test checks that they hold nothing but caches. A new run starts from none.
+# Wine, openbox and the tests get the home folder and XDG folders that the build's ctest gives
+# its tests, whose last test checks that they hold nothing but caches; a run starts without
+# what an earlier one left there.
 find "$build/test-home" -mindepth 1 -maxdepth 1 ! -name .cache -exec rm -rf {} + 2>/dev/null || true
 use_test_home "$build"
 export LANG=ja_JP.UTF-8
