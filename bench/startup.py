@@ -84,7 +84,7 @@ def start_wine(prefix, env):
     """A Wine prefix of the benchmark's own, with its server kept running between starts.
 
     The prefix maps dentaku's window font to IPA P Gothic, as the Windows tests' prefix does."""
-    wine_env = dict(env, WINEPREFIX=prefix, WINEDEBUG='-all', WINEDLLOVERRIDES='mscoree,mshtml=')
+    wine_env = dict(env, WINEPREFIX=prefix, WINEDEBUG='-all', WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d')
     os.makedirs(prefix, exist_ok=True)
     # First the server, kept running: every later step and start uses it.
     subprocess.run(['wineserver', '-p'], env=wine_env, check=True, timeout=60)

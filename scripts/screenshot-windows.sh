@@ -15,8 +15,10 @@ fi
 cmake --build "$build" --parallel "$(nproc)" --target dentaku
 build=$(cd "$build" && pwd)
 
-export WINEPREFIX=$build/wine-screenshot WINEARCH=win64 WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml=" LANG=ja_JP.UTF-8
+export WINEPREFIX=$build/wine-screenshot WINEARCH=win64 LANG=ja_JP.UTF-8
+. scripts/test-environment.sh
+use_wine_defaults
+use_test_home "$build"
 unset LC_ALL WAYLAND_DISPLAY
 # The Japanese locale, compiled into the build as the Windows tests do, gives code page 932.
 locales=$build/locales

@@ -9,10 +9,11 @@
 # (skipped), saying why, when they are missing and cannot be installed. The tests run on an
 # Xvfb display of their own with openbox; --no-display (or DENTAKU_WINDOWS_DISPLAY=0) runs them
 # without one, and the tests that show a window skip. Each run makes a new Wine prefix inside BUILD_DIR and ends its
-# wineserver, and the display, when it is done.
+# wineserver, and the display, when it is done; Wine's home folder is inside BUILD_DIR too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
+. scripts/test-environment.sh
 
 build=build-windows
 install=true
@@ -70,9 +71,13 @@ cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE="$source/cmake/x86_64-w64-mingw32.
       -DDENTAKU_HOST_CODE_PAGE_TABLE="$build/host/code_page_table" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 
-export WINEPREFIX=$build/wine WINEARCH=win64 WINEDEBUG=-all
-# No Mono or Gecko installer, which would ask for a download.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$build/wine WINEARCH=win64
+use_wine_defaults
+# Wine, openbox and the tests get the home folder and XDG folders that the build's ctest gives
+# its tests, whose last test checks that they hold nothing but caches; a run starts without
+# what an earlier one left there.
+find "$build/test-home" -mindepth 1 -maxdepth 1 ! -name .cache -exec rm -rf {} + 2>/dev/null || true
+use_test_home "$build"
 export LANG=ja_JP.UTF-8
 unset LC_ALL
 xvfb_pid= openbox_pid=

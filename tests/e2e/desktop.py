@@ -49,6 +49,24 @@ def what_is_missing(tools, accessibility_bus=True):
     return None
 
 
+def own_home(home):
+    """The variables that make a program keep its files in `home`: HOME, and the XDG folders,
+    which a user's environment may point at folders of the user's own."""
+    return {"HOME": home, "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+            "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+            "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+            "XDG_STATE_HOME": os.path.join(home, ".local", "state")}
+
+
+def runtime_root():
+    """Where a run keeps its sockets: in the suite's runtime folder when ctest runs it (which
+    sets DENTAKU_TEST_HOME), else in the system's temporary folder. A socket's path has at most
+    107 bytes, and the deepest here (the accessibility bus's) is some 40 below the run's folder:
+    a suite's folder deeper than 60 gives way to the temporary folder too."""
+    suite = os.environ.get("XDG_RUNTIME_DIR") if os.environ.get("DENTAKU_TEST_HOME") else None
+    return suite if suite and len(suite) <= 60 else None
+
+
 def read_number_from(fd):
     with os.fdopen(fd) as pipe:
         return pipe.readline().strip()
@@ -59,18 +77,27 @@ class Desktop:
 
     def __init__(self):
         self.processes = []
-        self.runtime_dir = tempfile.mkdtemp(prefix="dentaku-e2e-")
+        self.runtime_dir = tempfile.mkdtemp(prefix="dentaku-e2e-", dir=runtime_root())
         os.chmod(self.runtime_dir, 0o700)
         self.env = dict(os.environ)
         for variable in ("QT_QPA_PLATFORM", "DENTAKU_SHOWCMD", "WAYLAND_DISPLAY", "XAUTHORITY",
                          "DISPLAY", "XDG_SESSION_TYPE", "DBUS_SESSION_BUS_ADDRESS"):
             self.env.pop(variable, None)
-        self.env.update(LC_ALL="C.UTF-8", LANG="C.UTF-8", XDG_RUNTIME_DIR=self.runtime_dir)
+        # The programs write into the suite's home when ctest runs the runner, which checks it
+        # afterwards; run by hand, into a home of the run's own. GSettings would write into the
+        # user's settings through the session bus's settings service, whatever the home: it
+        # keeps them in memory.
+        home = os.environ.get("DENTAKU_TEST_HOME") or os.path.join(self.runtime_dir, "home")
+        os.makedirs(home, exist_ok=True)
+        self.env.update(own_home(home), LC_ALL="C.UTF-8", LANG="C.UTF-8",
+                        XDG_RUNTIME_DIR=self.runtime_dir, GSETTINGS_BACKEND="memory")
 
-    def start(self, command, **kwargs):
+    def start(self, command, environment=None, kind=subprocess.Popen, **kwargs):
+        """Starts `command` with the desktop's environment, updated by `environment`, as a
+        `kind` (a subprocess.Popen); close() ends it."""
         kwargs.setdefault("stdout", subprocess.DEVNULL)
         kwargs.setdefault("stderr", subprocess.DEVNULL)
-        process = subprocess.Popen(command, env=self.env, **kwargs)
+        process = kind(command, env=dict(self.env, **(environment or {})), **kwargs)
         self.processes.append(process)
         return process
 

@@ -7,19 +7,32 @@ Checks that each key is named as the focus reaches it, that a key's new display 
 after it (a digit, a result, 入力ミス) without the focus leaving the key, that a key which leaves
 the display as it was adds nothing, and that after the error box the focused key is named again.
 
-Exits 77 (skipped) when Orca or Xvfb is not installed, 0 when every check passes, 1 otherwise.
+Orca runs once per user: it will not start beside another process of the user named "orca"
+(it looks with `pgrep -u UID -x orca`), and its --replace, which this runner never uses, kills
+them all. So that a user's own screen reader goes on as it was, the test's Orca runs as the first
+process of a process namespace of its own (unshare), where it sees no other Orca, and it keeps
+the interpreter's process name, so that a user's Orca does not see it either; it has a home of
+its own, no speech server (nothing is said aloud) and no braille display. Where the system gives
+no such namespace and the user's Orca is running, the test is skipped, saying so.
+--beside-another-orca first starts a second Orca, on a desktop of its own and named "orca" as a
+user's is, and checks afterwards that it still runs and still speaks.
+
+Exits 77 (skipped) when Orca or Xvfb is not installed, or as above; 0 when every check passes, 1
+otherwise.
 """
 
 import argparse
 import os
 import re
 import shutil
+import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-from desktop import Desktop, Failure, check, wait_for, what_is_missing  # noqa: E402
+from desktop import (LIMIT, Desktop, Failure, check, own_home, wait_for,  # noqa: E402
+                     what_is_missing)
 
 SKIP = 77
 # Orca runs on the system's interpreter, with its modules.
@@ -28,19 +41,27 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
 # Orca echoes the keys pressed ("tab ", "return "), which is not what the program says.
 KEY_ECHO = re.compile(r"^(tab|left shift|shift|return) ?$")
 # Orca writes its debug log through a buffer, so that a log read while Orca runs ends many lines
-# short: it is started with the log's file opened line by line instead.
+# short: it is started with the log's file opened line by line instead. Orca names its process
+# "orca" (through setproctitle where that is installed, else prctl); given "unnamed", it keeps
+# the interpreter's name.
 ORCA_WITH_LIVE_LOG = """
-import builtins, runpy, sys
-orca, log = sys.argv[1], sys.argv[2]
+import builtins, runpy, sys, types
+orca, log, naming = sys.argv[1:4]
 system_open = builtins.open
 def open_log_by_line(file, mode="r", *args, **kwargs):
     if file == log and "w" in mode:
         return system_open(file, mode, 1, encoding="utf-8")
     return system_open(file, mode, *args, **kwargs)
 builtins.open = open_log_by_line
-sys.argv = [orca, "--debug-file=" + log]
+if naming == "unnamed":
+    sys.modules["setproctitle"] = types.SimpleNamespace(setproctitle=lambda title: None)
+sys.argv = [orca, "--debug-file=" + log, "--disable=braille"]
 runpy.run_path(orca, run_name="__main__")
 """
+# A PID namespace of the process's own, in which /proc, and so the process list, shows only the
+# process and what it starts. unshare ignores SIGTERM while it waits: see OwnProcessNamespace.
+UNSHARE = ["unshare", "--user", "--map-current-user", "--pid", "--fork", "--mount-proc",
+           "--kill-child"]
 # How long the speech that follows a key may take to come; silence is checked over it too.
 SETTLE = 1.5
 
@@ -81,6 +102,64 @@ class Speech:
         return self.wait_until(f"{what}: Orca to say {text!r}", lambda said: text in said)
 
 
+class OwnProcessNamespace(subprocess.Popen):
+    """A command started by UNSHARE, the first process of its namespace: signals for it go to
+    that process, since unshare waits for it with SIGTERM ignored."""
+
+    def first_process(self):
+        """The command's process, None before unshare has started it or after it ended."""
+        try:
+            with open(f"/proc/{self.pid}/task/{self.pid}/children") as children:
+                return next((int(pid) for pid in children.read().split()), None)
+        except OSError:
+            return None
+
+    def send_signal(self, sig):
+        first = self.first_process()
+        if first is None:
+            return super().send_signal(sig)
+        try:
+            os.kill(first, sig)
+        except ProcessLookupError:
+            pass
+
+
+def own_process_namespaces():
+    """Whether the system lets this user start a process in a PID namespace of its own."""
+    try:
+        return subprocess.run(UNSHARE + ["true"], capture_output=True,
+                              timeout=LIMIT).returncode == 0
+    except (OSError, subprocess.SubprocessError):
+        return False
+
+
+def users_orcas():
+    """The user's processes named "orca", found as Orca finds them."""
+    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                           capture_output=True, text=True)
+    return [int(pid) for pid in found.stdout.split()]
+
+
+def start_orca(desktop, debug_log, alone, named_orca=False):
+    """Starts Orca on the desktop, logging what it says to debug_log; alone: in a process
+    namespace of its own. Its home is a fresh one, so that it runs with Orca's defaults whatever
+    the user has set, and it finds no speech server and starts none: the address it is given has
+    no server and the command it would start one with does not exist."""
+    # What an earlier run logged there is not what this Orca says.
+    if os.path.exists(debug_log):
+        os.remove(debug_log)
+    home = os.path.join(desktop.runtime_dir, "orca-home")
+    os.makedirs(home)
+    environment = dict(own_home(home),
+                       SPEECHD_ADDRESS=f"unix_socket:{desktop.runtime_dir}/no-speech-server",
+                       SPEECHD_CMD=os.path.join(desktop.runtime_dir, "no-speech-dispatcher"))
+    command = [ORCA_PYTHON, "-c", ORCA_WITH_LIVE_LOG, shutil.which("orca"), debug_log,
+               "named" if named_orca else "unnamed"]
+    if alone:
+        return desktop.start(UNSHARE + command, environment, kind=OwnProcessNamespace)
+    return desktop.start(command, environment)
+
+
 class Session:
     def __init__(self, desktop, speech):
         self.desktop = desktop
@@ -114,19 +193,14 @@ class Session:
               f"Orca said {said!r} after the key, not only {expect!r}")
 
 
-def run(program, debug_log):
+def run(program, debug_log, alone):
     desktop = Desktop()
     try:
         desktop.start_xvfb()
         desktop.start_session_bus()
         desktop.start_openbox()
-        # Orca keeps its settings under the home folder: a fresh one, so the run sees Orca's
-        # defaults whatever the user has set.
-        home = os.path.join(desktop.runtime_dir, "home")
-        os.makedirs(home)
-        desktop.env["HOME"] = home
         speech = Speech(debug_log)
-        desktop.start([ORCA_PYTHON, "-c", ORCA_WITH_LIVE_LOG, shutil.which("orca"), debug_log])
+        start_orca(desktop, debug_log, alone)
         speech.wait_for("Orca to start", "Screen reader on.")
         desktop.start([program])
         said = speech.wait_for("the window's focused display", "display text.")
@@ -163,26 +237,87 @@ def run(program, debug_log):
         desktop.close()
 
 
+class AnotherOrca:
+    """A second Orca that stands for a user's own, with the program on a desktop of its own:
+    named "orca", as a user's is, and in a namespace of its own where there are such (so that it
+    starts whatever other Orca runs)."""
+
+    def __init__(self, program, debug_log, alone):
+        self.desktop = Desktop()
+        try:
+            self.desktop.start_xvfb()
+            self.desktop.start_session_bus()
+            self.desktop.start_openbox()
+            self.speech = Speech(debug_log)
+            self.process = start_orca(self.desktop, debug_log, alone, named_orca=True)
+            self.speech.wait_for("the other Orca to start", "Screen reader on.")
+            self.pid = self.process.pid
+            if isinstance(self.process, OwnProcessNamespace):
+                self.pid = self.process.first_process()
+            self.desktop.start([program])
+            self.speech.wait_for("the other Orca on its own program", "display text.")
+        except BaseException:
+            self.desktop.close()
+            raise
+
+    def check_still_speaking(self):
+        """It runs as it did, and names the key Tab takes the focus to."""
+        check(self.process.poll() is None,
+              f"the other Orca has ended, with status {self.process.returncode}")
+        check(self.pid in users_orcas(),
+              f"the other Orca, process {self.pid}, is not among the user's: {users_orcas()}")
+        self.speech.new()
+        self.desktop.press(["Tab"])
+        self.speech.wait_until("the other Orca to name the key Tab reached",
+                               lambda said: any(s.endswith(" push button.") for s in said))
+
+    def close(self):
+        self.desktop.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--debug-log", help="where Orca's debug log is kept (default: a "
                         "temporary file, removed after a passing run)")
+    parser.add_argument("--beside-another-orca", action="store_true",
+                        help="run beside a second Orca, which must still run and speak after")
     args = parser.parse_args()
-    if missing := what_is_missing(("orca", "Xvfb", "openbox", "xdotool", "dbus-daemon"),
-                                  accessibility_bus=False):
+    if missing := what_is_missing(("orca", "Xvfb", "openbox", "xdotool", "dbus-daemon", "pgrep",
+                                   "unshare"), accessibility_bus=False):
         print(f"{missing}; skipped")
         return SKIP
+    program = os.path.abspath(args.program)
     debug_log = args.debug_log or os.path.join(
         os.environ.get("TMPDIR", "/tmp"), f"dentaku-orca-{os.getpid()}.log")
+    other_log = os.path.splitext(debug_log)[0] + "-other-orca.log"
+    alone = own_process_namespaces()
+    other = None
     try:
-        run(os.path.abspath(args.program), debug_log)
+        if args.beside_another_orca:
+            other = AnotherOrca(program, other_log, alone)
+        if not alone and (running := users_orcas()):
+            print(f"skipped: this user's Orca is running (process {', '.join(map(str, running))})"
+                  " and the system gives no process namespace of its own to the test's Orca"
+                  " (unshare --user --pid): Orca runs once per user, and the test leaves the"
+                  " user's screen reader alone")
+            return SKIP
+        run(program, debug_log, alone)
+        if other:
+            other.check_still_speaking()
     except Failure as failure:
-        print(f"FAIL: {failure}\nOrca's debug log: {debug_log}")
+        print(f"FAIL: {failure}\nOrca's debug log: {debug_log}" +
+              (f", the other Orca's: {other_log}" if args.beside_another_orca else ""))
         return 1
+    finally:
+        if other:
+            other.close()
     if not args.debug_log:
         os.remove(debug_log)
-    print("Orca named the keys and spoke each new display text after its key")
+        if other:
+            os.remove(other_log)
+    print("Orca named the keys and spoke each new display text after its key" +
+          (", and the other Orca still runs and speaks" if other else ""))
     return 0
 
 

@@ -13,6 +13,7 @@ build=$(realpath "$1")
 wait_for_window=$(realpath "$2")
 
 . "$root/tests/packaging/windows_package_test.sh"
+. "$root/scripts/test-environment.sh"
 skip_unless_ready "installer test" "$build" \
   wine wineboot wineserver winecfg winepath wixl msiinfo msibuild strings unzip Xvfb
 
@@ -24,7 +25,10 @@ version=$(dentaku_version "$root")
 msi=$work/dist/dentaku-$version-x64.msi
 files=$build/package/files
 
-export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The prefix is the test's; the home folder is the one ctest gives every test, where Wine's menu
+# builder, which copies the Start menu shortcut into the desktop's menus, would write.
+export WINEPREFIX=$work/wine
+use_wine_defaults
 export LANG=C.UTF-8
 xvfb_pid=
 cleanup() {
