@@ -64,7 +64,7 @@ def runtime_root():
     107 bytes, and the deepest here (the accessibility bus's) is some 40 below the run's folder:
     a suite's folder deeper than 60 gives way to the temporary folder too."""
     suite = os.environ.get("XDG_RUNTIME_DIR") if os.environ.get("DENTAKU_TEST_HOME") else None
-    return suite if suite and len(suite) <= 60 else None
+    return suite if suite and len(suite) <= 60 and os.path.isdir(suite) else None
 
 
 def read_number_from(fd):

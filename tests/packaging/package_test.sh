@@ -109,8 +109,11 @@ else
     fi
 fi
 # /proc in the root for as long as autopkgtest runs: mounted in a namespace of its own, so that
-# the mount ends with it and the machine's mounts stay as they were.
-unshare --mount --propagation private -- sh -c '
+# the mount ends with it and the machine's mounts stay as they were. The root is another machine:
+# the folders this suite gives its tests (home, runtime) are not there.
+env -u DENTAKU_TEST_HOME -u XDG_RUNTIME_DIR -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+    -u XDG_CACHE_HOME -u XDG_STATE_HOME -u PYTHONPYCACHEPREFIX \
+    unshare --mount --propagation private -- sh -c '
     mount -t proc proc "$1/proc" && mount -t tmpfs tmpfs "$1/dev/shm" || exit 1
     shift
     exec "$@"' sh "$debian_root" \
