@@ -16,6 +16,8 @@
 #include "forms/win32/window_registry.h"
 #include "input_events.h"
 
+#include <gtest/gtest.h>
+
 #include <windows.h>
 
 #include <algorithm>
@@ -110,8 +112,13 @@ void settle()
             return;
         const bool pending = HIWORD(GetQueueStatus(QS_INPUT | QS_POSTMESSAGE | QS_SENDMESSAGE));
         const bool unpainted = active && IsWindow(active) && GetUpdateRect(active, nullptr, FALSE);
-        if ((!pending && !unpainted) || GetTickCount64() > deadline)
+        if (!pending && !unpainted)
             return;
+        if (GetTickCount64() > deadline) {
+            ADD_FAILURE() << "the input sent was not taken within 15 s: the active window was "
+                             "not painted again";
+            return;
+        }
         if (!pending)
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
     }
