@@ -103,16 +103,31 @@ if [ "$display" = 1 ]; then
   done
   [ -n "$number" ] || { echo "Xvfb did not start"; exit 1; }
   export DISPLAY=:$number
-  openbox &
-  openbox_pid=$!
-  # The window tests need the window manager at work, not just started.
-  for _ in $(seq 600); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$openbox_pid" 2>/dev/null || { echo "openbox ended at start"; exit 1; }
-    sleep 0.1
+  # openbox has been seen to end at once, with status 1 and nothing said, on a loaded machine:
+  # it gets three tries, as in the Linux end-to-end runners, and its log is shown when it ends.
+  start_openbox() {
+    openbox >"$build/openbox.log" 2>&1 &
+    openbox_pid=$!
+    # The window tests need the window manager at work, not just started.
+    for _ in $(seq 600); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+      if ! kill -0 "$openbox_pid" 2>/dev/null; then
+        wait "$openbox_pid" && status=0 || status=$?
+        echo "openbox ended at start on $DISPLAY with status $status: $(cat "$build/openbox.log")"
+        openbox_pid=
+        return 1
+      fi
+      sleep 0.1
+    done
+    echo "openbox did not announce itself on $DISPLAY within 60 s"
+    exit 1
+  }
+  started=false
+  for attempt in 1 2 3; do
+    start_openbox && { started=true; break; }
+    if [ "$attempt" -lt 3 ]; then echo "trying openbox again"; fi
   done
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    { echo "openbox did not announce itself on $DISPLAY within 60 s"; exit 1; }
+  $started || { echo "openbox could not be started (3 tries)"; exit 1; }
 else
   # Nothing here needs a window: Wine must not reach for one.
   unset DISPLAY WAYLAND_DISPLAY
