@@ -109,11 +109,20 @@ else
     fi
 fi
 # /proc in the root for as long as autopkgtest runs: mounted in a namespace of its own, so that
-# the mount ends with it and the machine's mounts stay as they were. The root is another machine:
-# the folders this suite gives its tests (home, runtime) are not there.
+# the mount ends with it and the machine's mounts stay as they were. The mount that holds the root
+# is made private there first, so that nothing mounted under it reaches the machine's namespace.
+# That mount, not "/": inside a chroot (a build root, a fresh machine's) "/" is often no mount
+# point, and cannot be made private. Where no mount holding the root can be, nothing is mounted.
+# The root is another machine: the folders this suite gives its tests (home, runtime) are not there.
 env -u DENTAKU_TEST_HOME -u XDG_RUNTIME_DIR -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
     -u XDG_CACHE_HOME -u XDG_STATE_HOME -u PYTHONPYCACHEPREFIX \
-    unshare --mount --propagation private -- sh -c '
+    unshare --mount --propagation unchanged -- sh -c '
+    holder=$(findmnt --noheadings --output TARGET --target "$1") &&
+        mount --make-rprivate "$holder" || {
+        echo "autopkgtest part skipped: the mount that holds $1 cannot be made private here," \
+             "so /proc could not be mounted in the root without reaching the machine'"'"'s mounts"
+        exit 77
+    }
     mount -t proc proc "$1/proc" && mount -t tmpfs tmpfs "$1/dev/shm" || exit 1
     shift
     exec "$@"' sh "$debian_root" \
