@@ -93,6 +93,37 @@ private slots:
         QVERIFY(&forms::qt::notificationNamed(widgetOf(other), QString()) != &told);
     }
 
+    // The order of the layout font's substitutes, whatever fonts this machine has: IPA P Gothic,
+    // of close metrics, before Noto Sans CJK JP, and the layout's own family where it is
+    // installed.
+    void asksTheFirstInstalledSubstitute_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QStringList>("asked");
+        const QString layoutFamily = QStringLiteral("ＭＳ Ｐゴシック");
+        QTest::newRow("both") << QStringList{"Noto Sans CJK JP", "IPAPGothic"}
+                              << QStringList{"IPAPGothic", layoutFamily};
+        QTest::newRow("IPA P Gothic alone")
+            << QStringList{"IPAPGothic"} << QStringList{"IPAPGothic", layoutFamily};
+        QTest::newRow("Noto Sans CJK JP alone")
+            << QStringList{"Noto Sans CJK JP"} << QStringList{"Noto Sans CJK JP", layoutFamily};
+        QTest::newRow("neither") << QStringList{"DejaVu Sans"} << QStringList{layoutFamily};
+        QTest::newRow("the layout's own family")
+            << QStringList{layoutFamily, "IPAPGothic"} << QStringList{layoutFamily};
+    }
+    void asksTheFirstInstalledSubstitute()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QStringList, asked);
+        const auto spelling = [&](const QString &family) {
+            for (const QString &font : installed)
+                if (font.compare(family, Qt::CaseInsensitive) == 0)
+                    return font;
+            return QString();
+        };
+        QCOMPARE(forms::familiesToAsk(QStringLiteral("ＭＳ Ｐゴシック"), spelling), asked);
+    }
+
     void editTextIsCodePageText()
     {
         TEdit edit(nullptr);
