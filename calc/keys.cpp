@@ -170,6 +170,32 @@ void pressKey(Key key, Display &display, CalculatorState &state, char separator)
     }
 }
 
+bool entersNumber(Key key)
+{
+    switch (key) {
+    case Key::Digit1:
+    case Key::Digit2:
+    case Key::Digit3:
+    case Key::Digit4:
+    case Key::Digit5:
+    case Key::Digit6:
+    case Key::Digit7:
+    case Key::Digit8:
+    case Key::Digit9:
+    case Key::Digit0:
+    case Key::Point:
+        return true;
+    case Key::Plus:
+    case Key::Minus:
+    case Key::Times:
+    case Key::Divide:
+    case Key::Equals:
+    case Key::AllClear:
+        return false;
+    }
+    return false;
+}
+
 std::optional<Key> keyFromName(std::string_view name)
 {
     for (const KeyName &entry : keyNames)

@@ -58,6 +58,10 @@ enum class Key {
 };
 void pressKey(Key key, Display &display, CalculatorState &state, char separator);
 
+// Whether `key` is one of the eleven that build a number in the display, the digits and the
+// point, which only edit its text.
+bool entersNumber(Key key);
+
 // Each key by the caption of its button.
 struct KeyName {
     std::string_view name;

@@ -17,9 +17,17 @@ public:
     void SetOnClick(ClickHandler handler) { onClick_ = std::move(handler); }
     const ClickHandler &OnClick() const { return onClick_; }
 
+    // Whether each click tells screen readers what the edit boxes of its form show, even those
+    // its handler left as they were: for a key that enters text, whose user must hear that it
+    // took (the second "2" of 2 + 2 leaves the display at "2"). Otherwise, as by default, a click
+    // tells only the boxes its handler changed.
+    void SetAlwaysAnnounces(bool always) { alwaysAnnounces_ = always; }
+    bool AlwaysAnnounces() const { return alwaysAnnounces_; }
+
     // Clicks the button as the user would, handler and all.
     void Click();
 
 private:
     ClickHandler onClick_;
+    bool alwaysAnnounces_ = false;
 };

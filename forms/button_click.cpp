@@ -1,7 +1,8 @@
 // What a click does beyond its handler: the program's floating-point environment loaded before
-// it, and the announcement of the texts the handler changed.
+// it, and the announcement of the texts the handler changed (or of every text, for a button that
+// always announces).
 #include "toolkit/button_click.h"
-#include "toolkit/application_toolkit.h"
+#include "toolkit/announcement.h"
 
 #include "TApplication.h"
 #include "TButton.h"
@@ -17,11 +18,11 @@ namespace {
 
 using EditTexts = std::vector<std::pair<TEdit *, rtl::AnsiString>>;
 
-void announceChanges(const EditTexts &before)
+void announceChanges(const EditTexts &before, bool always)
 {
     for (const auto &[edit, text] : before) {
-        if (edit->Text() != text)
-            toolkit().announceTextChange(*edit);
+        if (always || edit->Text() != text)
+            announceShownText(*edit);
     }
 }
 
@@ -46,10 +47,10 @@ void runClickHandler(TButton &button)
         handler(&button);
     } catch (...) {
         // What the handler changed before its error stays, and is heard before the error box.
-        announceChanges(before);
+        announceChanges(before, button.AlwaysAnnounces());
         throw;
     }
-    announceChanges(before);
+    announceChanges(before, button.AlwaysAnnounces());
 }
 
 } // namespace forms

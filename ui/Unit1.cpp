@@ -11,6 +11,12 @@ TForm1::TForm1(TComponent *Owner)
     , DecimalSeparator(rtl::decimalSeparatorFromSettings())
 {
     ReadLayout("TFORM1", Bindings());
+    // A key that builds the number is heard after every press, whether or not the display's text
+    // changed: after 2 + the second "2" starts a new number, and the display still reads "2".
+#define TFORM1_ANNOUNCES(BUTTON, HANDLER, KEY)                                                     \
+    BUTTON->SetAlwaysAnnounces(calc::entersNumber(calc::Key::KEY));
+    TFORM1_KEYS(TFORM1_ANNOUNCES)
+#undef TFORM1_ANNOUNCES
     // The display's limit, shared with the replay driver; the edit box's own default too.
     Edit1->SetMaxLength(calc::displayMaxLength);
     if (Application)

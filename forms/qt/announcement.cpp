@@ -6,7 +6,6 @@
 // Nothing of this exists until a screen reader is listening.
 #include "announcement.h"
 
-#include "ansi_qstring.h"
 #include "qt_widgets.h"
 
 #include <QAccessible>
@@ -108,13 +107,19 @@ Notification &notificationOf(QWidget *window)
 
 namespace forms::qt {
 
-void announceTextChange(TEdit &edit)
+QAccessibleInterface &notificationNamed(QWidget *window, const QString &spoken)
+{
+    Notification &notification = notificationOf(window);
+    notification.setMessage(spoken);
+    return notification;
+}
+
+void announce(TEdit &edit, const QString &spoken)
 {
     if (!QAccessible::isActive() || !edit.Parent())
         return;
-    Notification &notification = notificationOf(widgetOf(*edit.Parent()));
-    notification.setMessage(toQString(edit.Text()));
-    QAccessibleEvent shown(&notification, QAccessible::ObjectShow);
+    QAccessibleEvent shown(&notificationNamed(widgetOf(*edit.Parent()), spoken),
+                           QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
 

@@ -5,9 +5,14 @@
 #include "forms/TEdit.h"
 #include "forms/pasted_text.h"
 #include "rtl/held_text.h"
+#include "toolkit/announcement.h"
 #include "widget_peer.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <string>
 #include <string_view>
@@ -25,6 +30,25 @@ public:
     }
 
 protected:
+    // A paste is heard once the box has taken it: by its keys (Ctrl+V, Shift+Insert) and on X11
+    // by the middle button, which pastes the selection. One chosen in the context menu is heard
+    // as the focus comes back to the box from the menu.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool paste = event->matches(QKeySequence::Paste);
+        QLineEdit::keyPressEvent(event);
+        if (paste)
+            pasted();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const bool paste = event->button() == Qt::MiddleButton && !isReadOnly() &&
+                           QGuiApplication::clipboard()->supportsSelection();
+        QLineEdit::mouseReleaseEvent(event);
+        if (paste)
+            pasted();
+    }
+
     void focusInEvent(QFocusEvent *event) override
     {
         QLineEdit::focusInEvent(event);
@@ -41,6 +65,8 @@ protected:
     }
 
 private:
+    void pasted() { pasteTaken(static_cast<TEdit &>(control())); }
+
     void takeEdit()
     {
         // The box has cut a pasted text at its maximum length already; only what it keeps of

@@ -47,12 +47,9 @@ void registerFontSubstitutes()
         QStringList{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
 }
 
-QStringList familiesToAsk(const QString &layoutFamily)
+QStringList familiesToAsk(const QString &layoutFamily,
+                          const std::function<QString(const QString &)> &installedSpelling)
 {
-    // The fonts installed do not change while the window is built.
-    static QHash<QString, QStringList> known;
-    if (auto found = known.constFind(layoutFamily); found != known.constEnd())
-        return *found;
     QStringList families{layoutFamily};
     if (installedSpelling(layoutFamily).isEmpty()) {
         // Qt keeps its substitutes in lower case; the font is asked for as it spells itself.
@@ -63,6 +60,16 @@ QStringList familiesToAsk(const QString &layoutFamily)
             }
         }
     }
+    return families;
+}
+
+QStringList familiesToAsk(const QString &layoutFamily)
+{
+    // The fonts installed do not change while the window is built.
+    static QHash<QString, QStringList> known;
+    if (auto found = known.constFind(layoutFamily); found != known.constEnd())
+        return *found;
+    const QStringList families = familiesToAsk(layoutFamily, installedSpelling);
     known.insert(layoutFamily, families);
     return families;
 }

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 namespace forms {
 
 // The Windows fonts the stored layouts name, mapped to the fonts Debian has for them.
@@ -13,5 +15,11 @@ void registerFontSubstitutes();
 // installed font for fallbacks before it takes the substitute, which would be drawn all the
 // same; the named family stays in the list for everything that reads the font's families.
 QStringList familiesToAsk(const QString &layoutFamily);
+
+// The same choice where `installedSpelling` tells how an installed font spells a family's name
+// (an empty text for a family none has): the rule over the substitutes registered, apart from
+// the fonts this machine has.
+QStringList familiesToAsk(const QString &layoutFamily,
+                          const std::function<QString(const QString &)> &installedSpelling);
 
 } // namespace forms

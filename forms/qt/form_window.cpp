@@ -7,7 +7,6 @@
 #include "widget_peer.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -152,15 +151,10 @@ protected:
     {
         // The focus chain is a ring that starts at the first control created; the first focus
         // goes to the first control in tab order instead.
-        const bool focusKept = focusWidget() != nullptr;
-        if (event->type() == QEvent::WindowActivate && !focusKept && firstInTabOrder_)
+        if (event->type() == QEvent::WindowActivate && !focusWidget() && firstInTabOrder_)
             firstInTabOrder_->setFocus(Qt::ActiveWindowFocusReason);
         bool handled = QWidget::event(event);
         switch (event->type()) {
-        case QEvent::WindowActivate:
-            if (focusKept)
-                tellFocusAgain();
-            break;
         case QEvent::Show:
         case QEvent::Move:
         case QEvent::Resize:
@@ -181,17 +175,6 @@ protected:
     }
 
 private:
-    // Coming back to the window (after the error box, say), the focus is where it was, so
-    // the toolkit says nothing of it and a screen reader would name only the window: the
-    // control that has the focus is told once more.
-    void tellFocusAgain()
-    {
-        if (QAccessible::isActive()) {
-            QAccessibleEvent focus(focusWidget(), QAccessible::Focus);
-            QAccessible::updateAccessibility(&focus);
-        }
-    }
-
     // Brings the window, once it is first seen in the normal state with its frame, to the
     // stored outer place and size: at a start in the normal state, or at the first restore
     // after a start maximised or minimised.

@@ -124,7 +124,10 @@ public:
     {
         return qt::storedLayout(name);
     }
-    void announceTextChange(TEdit &edit) override { qt::announceTextChange(edit); }
+    void announce(TEdit &edit, const std::string &spoken) override
+    {
+        qt::announce(edit, QString::fromStdString(spoken));
+    }
 
 private:
     QtApplication qt_;

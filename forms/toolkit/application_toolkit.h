@@ -56,9 +56,10 @@ public:
     // The bytes of the layout stored in the program under `name` (as "TFORM1"), or nothing when
     // the program holds no such layout.
     virtual std::optional<std::string> storedLayout(const std::string &name) const = 0;
-    // Tells screen readers that `edit` now shows its text (an empty text included), politely and
-    // without moving the focus.
-    virtual void announceTextChange(TEdit &edit) = 0;
+    // Tells screen readers, politely and without moving the focus, what `edit` now shows:
+    // `spoken`, the words for its text (forms::spokenText), an empty text included. The box's
+    // own text, and what it reports of it, stay as they are.
+    virtual void announce(TEdit &edit, const std::string &spoken) = 0;
 };
 
 // The application object's toolkit; raises std::logic_error when there is no application

@@ -17,7 +17,8 @@ enum class AnnouncementWay {
     // calculator raises it, which Narrator and NVDA speak; raised only while a UI Automation
     // client listens.
     notification,
-    // Elsewhere the display is a polite live region, and each change its change event.
+    // Elsewhere a polite live region beside the display says it, and each announcement raises
+    // its change event.
     liveRegion,
 };
 
@@ -36,6 +37,12 @@ constexpr GUID liveSettingProperty = {
 // Tells screen readers what a display now shows, through the system's functions in `system`,
 // without moving the focus, in the thread's apartment `com`, which it enters at the first
 // announcement that needs COM.
+//
+// The words said are the announcement's own, which need not be the display's text ("0 point"
+// for "0."), so the live region is not the display itself, whose text and name a reader reads as
+// they are: it is a static text of its own, of no size, on the display's window, whose text is
+// set to the words before each change event, as Windows's calculator names a text of its own
+// for its live region.
 class ScreenReaderAnnouncer {
 public:
     ScreenReaderAnnouncer(const AccessibilityLibrary &system, ComApartment &com);
@@ -44,23 +51,31 @@ public:
     ScreenReaderAnnouncer &operator=(const ScreenReaderAnnouncer &) = delete;
 
     AnnouncementWay way() const { return way_; }
-    // `display` now shows `text`, an empty text included.
-    void announce(HWND display, const std::wstring &text);
+    // Says `spoken`, what `display` now shows (an empty text included). The live region's way
+    // needs the display to be a child window (of a form): a display of its own says nothing.
+    void announce(HWND display, const std::wstring &spoken);
+    // The live region that speaks for `display`: made at its first announcement the live
+    // region's way, a child of the display's parent; null before.
+    HWND liveRegionOf(HWND display) const;
 
 private:
     bool startCom();
-    void raiseNotification(HWND display, const std::wstring &text);
-    void markLiveRegion(HWND display);
+    void raiseNotification(HWND display, const std::wstring &spoken);
+    HWND makeLiveRegion(HWND display);
 
     AccessibilityLibrary system_;
     ComApartment &com_;
     AnnouncementWay way_;
     // Made once, kept while COM is.
     IAccPropServices *propertyServices_ = nullptr;
-    // The windows marked as live regions. A window handle is not given again soon after its
-    // window ends (it carries a count of the uses of its slot), so a new display is not taken
-    // for a marked one.
-    std::vector<HWND> liveRegions_;
+    // The live region of each display that has one. The region goes with its window; a window
+    // handle is not given again soon after its window ends (it carries a count of the uses of
+    // its slot), so a new display is not taken for one that had a region.
+    struct LiveRegion {
+        HWND display;
+        HWND region;
+    };
+    std::vector<LiveRegion> liveRegions_;
 };
 
 } // namespace forms::win32

@@ -5,6 +5,7 @@
 #include "forms/TEdit.h"
 #include "forms/TForm.h"
 #include "rtl/held_text.h"
+#include "toolkit/announcement.h"
 #include "wide_text.h"
 
 #include <cstddef>
@@ -107,7 +108,9 @@ LRESULT DisplayEdit::respond(UINT message, WPARAM wParam, LPARAM lParam)
         return answerAsClass(message, held.empty() ? u'?' : held[0], lParam);
     }
     case WM_PASTE:
+        // Ctrl+V, Shift+Insert and the context menu's Paste all come here.
         paste();
+        pasteTaken(static_cast<TEdit &>(*control()));
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {

@@ -136,13 +136,11 @@ std::optional<std::string> Win32Application::storedLayout(const std::string &nam
     return win32::storedLayout(name);
 }
 
-void Win32Application::announceTextChange(TEdit &edit)
+void Win32Application::announce(TEdit &edit, const std::string &spoken)
 {
     if (!announcer_)
         announcer_.emplace(accessibilityLibrary(), com_);
-    const HWND display = hwndOf(edit);
-    // The text as the control holds it, which is what a reader reading the control gets.
-    announcer_->announce(display, windowText(display));
+    announcer_->announce(hwndOf(edit), wideFromUtf8(spoken));
 }
 
 const AccessibilityLibrary &Win32Application::accessibilityLibrary()

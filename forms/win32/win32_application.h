@@ -33,7 +33,7 @@ public:
     std::unique_ptr<EditPeer> makeEditPeer(TEdit &edit, TForm *parent) override;
     std::unique_ptr<ButtonPeer> makeButtonPeer(TButton &button, TForm *parent) override;
     std::optional<std::string> storedLayout(const std::string &name) const override;
-    void announceTextChange(TEdit &edit) override;
+    void announce(TEdit &edit, const std::string &spoken) override;
 
     WindowRegistry &registry() { return registry_; }
     const AccessibilityLibrary &accessibilityLibrary();

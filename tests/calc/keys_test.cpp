@@ -310,6 +310,34 @@ TEST(KeyNames, EveryKeyHasOneNameAndNamesAreExact)
         EXPECT_EQ(calc::keyFromName(other), std::nullopt) << other;
 }
 
+// The keys that build a number only edit the display's text: on a display that holds no number
+// they raise nothing and leave the pending operation and the registers as they were. Every
+// other key reads the display as a number or starts afresh.
+TEST(KeyNames, TheKeysThatEnterANumberOnlyEditTheText)
+{
+    for (const auto &[name, key] : calc::keyNames) {
+        calc::TextDisplay display;
+        display.setText("abc");
+        calc::CalculatorState state;
+        state.OperatorCode = 2.0;
+        state.SumRegister = state.DifferenceRegister = state.ProductRegister =
+            state.DividendRegister = 5.0;
+        const calc::CalculatorState before = state;
+        bool raised = false;
+        try {
+            calc::pressKey(key, display, state, '.');
+        } catch (const rtl::Exception &) {
+            raised = true;
+        }
+        const bool onlyEdited = !raised && state.OperatorCode == before.OperatorCode &&
+                                state.SumRegister == before.SumRegister &&
+                                state.DifferenceRegister == before.DifferenceRegister &&
+                                state.ProductRegister == before.ProductRegister &&
+                                state.DividendRegister == before.DividendRegister;
+        EXPECT_EQ(calc::entersNumber(key), onlyEdited) << name;
+    }
+}
+
 TEST(DecimalSeparator, ResultsAndReadingFollowItButThePointKeyDoesNot)
 {
     expectAll(

@@ -3,9 +3,12 @@
 driven from the keyboard alone, as a blind user drives it. What Orca would speak is read from
 its debug log ("SPEECH OUTPUT: ..." lines), so no audio device is needed.
 
-Checks that each key is named as the focus reaches it, that a key's new display text is spoken
-after it (a digit, a result, 入力ミス) without the focus leaving the key, that a key which leaves
-the display as it was adds nothing, and that after the error box the focused key is named again.
+Checks that each key is named as the focus reaches it, that a digit or point key is followed by
+what the display shows (also when its text stayed the same, as the second 2 of 2 + 2 leaves it;
+a final point said by name, so that "0" and "0." sound apart) without the focus leaving the key,
+as are a result and 入力ミス, that an operator which leaves the display as it was adds nothing,
+that a paste into the display is read, and that after the error box the focused key is named
+again, with one focus event.
 
 Orca runs once per user: it will not start beside another process of the user named "orca"
 (it looks with `pgrep -u UID -x orca`), and its --replace, which this runner never uses, kills
@@ -37,9 +40,12 @@ from desktop import (LIMIT, Desktop, Failure, check, own_home, wait_for,  # noqa
 SKIP = 77
 # Orca runs on the system's interpreter, with its modules.
 ORCA_PYTHON = "/usr/bin/python3"
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{")
+# Orca logs an utterance with its voice, or with a list of them.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)' ?\[?\{")
+# What Orca is told of the focus, one line for each event.
+FOCUS_EVENT = re.compile(r"OBJECT EVENT: focus: \(.*\[(.*)\]\)")
 # Orca echoes the keys pressed ("tab ", "return "), which is not what the program says.
-KEY_ECHO = re.compile(r"^(tab|left shift|shift|return) ?$")
+KEY_ECHO = re.compile(r"^(tab|left shift|shift|return|left control|control) ?$")
 # Orca writes its debug log through a buffer, so that a log read while Orca runs ends many lines
 # short: it is started with the log's file opened line by line instead. Orca names its process
 # "orca" (through setproctitle where that is installed, else prctl); given "unnamed", it keeps
@@ -72,20 +78,27 @@ class Speech:
     def __init__(self, path):
         self.path = path
         self.read_to = 0
+        self.focus_read_to = 0
 
-    def _all(self):
+    def _all(self, pattern):
         try:
             with open(self.path, encoding="utf-8", errors="replace") as log:
                 lines = log.read().splitlines()
         except FileNotFoundError:
             return []
-        return [m.group(1) for line in lines if (m := UTTERANCE.search(line))]
+        return [m.group(1) for line in lines if (m := pattern.search(line))]
 
     def new(self):
         """What was said since the last call, key echoes left out."""
-        said = self._all()
+        said = self._all(UTTERANCE)
         fresh, self.read_to = said[self.read_to:], len(said)
         return [s for s in fresh if not KEY_ECHO.match(s)]
+
+    def new_focus_events(self):
+        """The objects Orca was told have the focus since the last call ("push button | plus")."""
+        events = self._all(FOCUS_EVENT)
+        fresh, self.focus_read_to = events[self.focus_read_to:], len(events)
+        return fresh
 
     def wait_until(self, what, done):
         """Waits until what Orca has said since the last call satisfies done(said); returns it."""
@@ -207,25 +220,44 @@ def run(program, debug_log, alone):
         check("Form1." in said, f"Orca did not name the window Form1; it said {said!r}")
 
         session = Session(desktop, speech)
-        desktop.type_text("12")
-        speech.wait_for("the typed digits", "2 ")
+        # Orca echoes each character typed, but reads nothing of a paste by itself.
+        desktop.type_text("9")
+        speech.wait_for("the typed digit", "9 ")
+        desktop.press(["ctrl+a"])
+        speech.wait_until("the display's text selected", lambda said: len(said) > 0)
+        desktop.offer_clipboard("123")
+        desktop.press(["ctrl+v"])
+        said = speech.wait_for("the pasted number", "123.")
+        check(said == ["123."] or said == ["Selection deleted.", "123."],
+              f"after the paste Orca said {said!r}, not the number once")
         # The key, the way the focus goes to it, and what Orca says after Enter on it (nothing
-        # for a key that leaves the display as it was).
+        # for an operator that leaves the display as it was). The second 2 of 2 + 2 leaves the
+        # display at "2", and is heard all the same; "0" and "0." sound apart.
         for key, way, said in (("plus", "Tab", None), ("2", "shift+Tab", "2."),
-                               ("equals", "Tab", "14."), ("divide", "shift+Tab", None),
-                               ("0", "shift+Tab", "0."), ("equals", "Tab", "入力ミス.")):
+                               ("plus", "Tab", None), ("2", "shift+Tab", "2."),
+                               ("equals", "Tab", "127."), ("divide", "shift+Tab", None),
+                               ("0", "shift+Tab", "0."), ("point", "Tab", "0 point."),
+                               ("equals", "Tab", "入力ミス.")):
             session.focus(key, way)
             session.activate(said)
 
         # An operator on 入力ミス raises the error box; after its OK the focus is back on the
-        # key, and Orca says so.
+        # key, Orca says so, and it was told of the focus once.
         session.focus("plus", key="shift+Tab")
         desktop.press(["Return"])
         said = speech.wait_for("the error box's button", "OK push button.")
         check("alert dentaku." in said, f"the error box was not read as an alert: {said!r}")
+        speech.new_focus_events()
         desktop.press(["Return"])
         said = speech.wait_for("the focused key after the error box", "plus push button.")
         check("Form1." in said, f"Orca did not name the window again: {said!r}")
+        time.sleep(SETTLE)
+        said = speech.new()
+        check(said == [], f"after naming the key Orca said {said!r}")
+        focused = speech.new_focus_events()
+        check(focused == ["push button | plus"],
+              f"after the error box's OK the focus events were for {focused!r}, not one for the "
+              "key")
 
         # AC empties the display: Orca says nothing of an empty text, or "blank".
         session.focus("all clear")
@@ -283,8 +315,8 @@ def main():
     parser.add_argument("--beside-another-orca", action="store_true",
                         help="run beside a second Orca, which must still run and speak after")
     args = parser.parse_args()
-    if missing := what_is_missing(("orca", "Xvfb", "openbox", "xdotool", "dbus-daemon", "pgrep",
-                                   "unshare"), accessibility_bus=False):
+    if missing := what_is_missing(("orca", "Xvfb", "openbox", "xdotool", "xclip", "dbus-daemon",
+                                   "pgrep", "unshare"), accessibility_bus=False):
         print(f"{missing}; skipped")
         return SKIP
     program = os.path.abspath(args.program)
@@ -316,7 +348,8 @@ def main():
         os.remove(debug_log)
         if other:
             os.remove(other_log)
-    print("Orca named the keys and spoke each new display text after its key" +
+    print("Orca named the keys, spoke the display after each number key and each result, and read "
+          "a paste" +
           (", and the other Orca still runs and speaks" if other else ""))
     return 0
 

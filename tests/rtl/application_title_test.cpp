@@ -43,8 +43,29 @@ TEST(ApplicationTitle, TrailBytesAreNotSeparators)
 
 TEST(ApplicationTitle, OnlyTheFirst255BytesOfThePathCount)
 {
-    std::string path = "/" + std::string(250, 'd') + "/Calculator.exe";
-    EXPECT_EQ(applicationTitle(path, '/'), "Cal"); // cut at 255 bytes: "/ddd.../Cal"
+    // The folder's length puts the file name's start where the case needs it: `start` bytes of
+    // "/" and "d" before the name's own separator.
+    struct Case {
+        const char *what;
+        size_t start;
+        const char *name; // UTF-8
+        char separator;
+        const char *title;
+    } cases[] = {
+        {"cut in the name", 251, "Calculator.exe", '/', "Cal"},
+        {"the name ends at the 255th byte", 250, "電卓", '/', "電卓"},
+        {"the cut falls in a character", 251, "電卓.exe", '/', "電"},
+        {"the cut leaves only half a character", 253, "電卓", '/', ""},
+        // 表 is 0x95 0x5C: cut after its lead byte, nor a character nor a separator is left.
+        {"a trail byte like the separator cut off", 251, "計表.exe", '\\', "計"},
+        {"a whole character just before the cut", 251, "a電卓", '/', "a電"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = std::string(1, c.separator) + std::string(c.start - 1, 'd') +
+                                 c.separator + rtl::toAnsi(c.name);
+        EXPECT_EQ(rtl::toUtf8(applicationTitle(path, c.separator)), c.title);
+    }
 }
 
 TEST(Exceptions, FamilyAndMessages)

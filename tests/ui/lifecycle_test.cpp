@@ -94,22 +94,35 @@ private slots:
         QVERIFY(loopWentOn);
     }
 
+    // The error box belongs to the main window and opens over it, not as a window of its own in
+    // the middle of the screen; the program goes on after it.
     void errorsDoNotEndTheProgram()
     {
-        QString shown;
+        ErrorBoxSnapshot seen;
+        const QWidget *mainWindow = nullptr;
+        QRect mainPlace;
         runMainForm(
             [&](TForm1 &form) {
+                mainWindow = widgetOf(form);
+                mainPlace = widgetOf(form)->frameGeometry();
                 QTest::mouseClick(widgetOf(form.Button12), Qt::LeftButton);
                 QVERIFY(widgetOf(form)->isVisible());
                 widgetOf(form)->close();
             },
             [&](ModalWatchdog &watchdog) {
                 watchdog.expectBox([&](QMessageBox &box) {
-                    shown = box.text();
+                    seen = snapshotOf(box);
                     box.button(QMessageBox::Ok)->click();
                 });
             });
-        QCOMPARE(shown, QStringLiteral("'' は浮動小数点数ではありません."));
+        QCOMPARE(seen.text, QStringLiteral("'' は浮動小数点数ではありません."));
+        QVERIFY(seen.owner);
+        QCOMPARE(seen.owner, mainWindow);
+        const QPoint offCentre = seen.place.center() - mainPlace.center();
+        QVERIFY2(offCentre.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("the box's centre is (%1, %2) from the main window's")
+                                .arg(offCentre.x())
+                                .arg(offCentre.y())));
     }
 
     void titleAndIcon()

@@ -44,6 +44,8 @@ ErrorBoxSnapshot snapshotOf(const QMessageBox &box)
     snapshot.modality = box.windowModality();
     snapshot.textFormat = box.textFormat();
     snapshot.flags = box.windowFlags();
+    snapshot.owner = box.parentWidget();
+    snapshot.place = box.frameGeometry();
     return snapshot;
 }
 

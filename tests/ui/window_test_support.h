@@ -82,6 +82,9 @@ struct ErrorBoxSnapshot {
     Qt::WindowModality modality = Qt::NonModal;
     Qt::TextFormat textFormat = Qt::AutoText;
     Qt::WindowFlags flags;
+    // The window it belongs to, and where it is on the screen, frame included.
+    QWidget *owner = nullptr;
+    QRect place;
 };
 ErrorBoxSnapshot snapshotOf(const QMessageBox &box);
 

@@ -1,6 +1,7 @@
 // The display's announcements to screen readers, and the COM apartment they and the accessible
 // names share, over stand-ins for the system's functions that record what they are given: which
-// way is taken, what each call carries, and when COM is started and ended.
+// way is taken, what each call carries, and when COM is started and ended. The live region is a
+// real window beside a real display.
 #include "forms/win32/announcement.h"
 #include "forms/win32/com_apartment.h"
 
@@ -248,12 +249,12 @@ TEST_F(Announcement, IsANotificationOfTheDisplaysTextWhereTheSystemHasIt)
     ScreenReaderAnnouncer announcer(withNotification(), com_);
     EXPECT_EQ(announcer.way(), AnnouncementWay::notification);
     const HWND display = window(0x10);
-    const std::wstring texts[] = {L"14", L"入力ミス", L""};
+    const std::wstring texts[] = {L"14", L"0 point", L"入力ミス", L""};
     for (const std::wstring &text : texts)
         announcer.announce(display, text);
 
-    ASSERT_EQ(calls.notifications.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
+    ASSERT_EQ(calls.notifications.size(), 4u);
+    for (size_t i = 0; i < 4; ++i) {
         const Notification &n = calls.notifications[i];
         EXPECT_EQ(n.window, display);
         EXPECT_EQ(n.kind, 2) << "NotificationKind_ActionCompleted";
@@ -285,22 +286,93 @@ TEST_F(Announcement, MakesNothingWhileNoUiAutomationClientListens)
     EXPECT_EQ(calls.notifications[0].text, L"12");
 }
 
+// A form's window with a display on it, and a second display on a form of its own: real
+// windows, never shown, since the live region is a window beside the display.
+struct Forms {
+    HWND form = nullptr, display = nullptr, otherForm = nullptr, otherDisplay = nullptr;
+
+    Forms()
+    {
+        for (HWND *made : {&form, &otherForm})
+            *made = CreateWindowExW(0, L"STATIC", L"form", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100,
+                                    nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        if (form && otherForm) {
+            display = CreateWindowExW(0, L"EDIT", L"0.", WS_CHILD | WS_VISIBLE, 5, 5, 100, 20, form,
+                                      nullptr, GetModuleHandleW(nullptr), nullptr);
+            otherDisplay = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 5, 5, 100, 20,
+                                           otherForm, nullptr, GetModuleHandleW(nullptr), nullptr);
+        }
+    }
+    ~Forms()
+    {
+        for (HWND window : {form, otherForm})
+            if (window)
+                DestroyWindow(window);
+    }
+    bool made() const { return display && otherDisplay; }
+};
+
+std::wstring textOf(HWND window)
+{
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    return text;
+}
+
+// Where the system has no notification, each form gets a live region beside its display: a
+// static text of no size, shown, marked polite once, whose text is the words the announcement
+// says, and each announcement raises the region's change event. The display keeps its own text.
 TEST_F(Announcement, IsALiveRegionsChangeWhereTheSystemHasNoNotification)
 {
+    const Forms forms;
+    if (!forms.made())
+        GTEST_SKIP() << "no windows can be made here";
     ScreenReaderAnnouncer announcer(withoutNotification(), com_);
     EXPECT_EQ(announcer.way(), AnnouncementWay::liveRegion);
-    const HWND display = window(0x10), other = window(0x20);
-    announcer.announce(display, L"1");
-    announcer.announce(display, L"12");
-    announcer.announce(other, L"");
+    EXPECT_EQ(announcer.liveRegionOf(forms.display), nullptr);
+    const struct {
+        HWND display;
+        const wchar_t *spoken;
+    } steps[] = {{forms.display, L"1"},
+                 {forms.display, L"0 point"},
+                 {forms.otherDisplay, L""},
+                 {forms.display, L"0 point"}};
+    std::vector<std::wstring> heard;
+    for (const auto &step : steps) {
+        announcer.announce(step.display, step.spoken);
+        const HWND region = announcer.liveRegionOf(step.display);
+        ASSERT_NE(region, nullptr);
+        ASSERT_FALSE(calls.winEvents.empty());
+        // What a reader reads when the event comes: the region's own text.
+        EXPECT_EQ(calls.winEvents.back().window, region);
+        heard.push_back(textOf(calls.winEvents.back().window));
+    }
+    EXPECT_EQ(heard, (std::vector<std::wstring>{L"1", L"0 point", L"", L"0 point"}));
+    EXPECT_EQ(textOf(forms.display), L"0.") << "the display's own text";
 
-    // Each window is marked a polite live region once, before its first change event.
+    const HWND region = announcer.liveRegionOf(forms.display),
+               other = announcer.liveRegionOf(forms.otherDisplay);
+    for (const auto &[made, form] : {std::pair{region, forms.form}, {other, forms.otherForm}}) {
+        EXPECT_EQ(GetParent(made), form);
+        wchar_t className[16] = {};
+        GetClassNameW(made, className, 16);
+        EXPECT_EQ(_wcsicmp(className, L"Static"), 0);
+        const LONG style = GetWindowLongW(made, GWL_STYLE);
+        EXPECT_TRUE(style & WS_VISIBLE) << "a reader passes a hidden window over";
+        EXPECT_FALSE(style & WS_TABSTOP);
+        RECT bounds{};
+        GetWindowRect(made, &bounds);
+        EXPECT_TRUE(IsRectEmpty(&bounds)) << "never seen";
+    }
+    EXPECT_NE(region, other);
+
+    // Each region is marked a polite live region once, before its first change event.
     ASSERT_EQ(calls.hwndProperties.size(), 2u);
     const GUID liveSetting = {
         0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
     for (size_t i = 0; i < 2; ++i) {
         const HwndProperty &p = calls.hwndProperties[i];
-        EXPECT_EQ(p.window, i == 0 ? display : other);
+        EXPECT_EQ(p.window, i == 0 ? region : other);
         EXPECT_EQ(p.object, static_cast<DWORD>(OBJID_CLIENT));
         EXPECT_EQ(p.child, static_cast<DWORD>(CHILDID_SELF));
         EXPECT_TRUE(IsEqualGUID(p.property, liveSetting)) << "LiveSetting_Property_GUID";
@@ -310,16 +382,29 @@ TEST_F(Announcement, IsALiveRegionsChangeWhereTheSystemHasNoNotification)
     EXPECT_EQ(calls.servicesMade, 1);
     EXPECT_EQ(calls.comStarts, std::vector<DWORD>{COINIT_APARTMENTTHREADED});
 
-    // One change event for each change, on the display's client object.
-    const HWND changed[] = {display, display, other};
-    ASSERT_EQ(calls.winEvents.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(calls.winEvents[i].event, DWORD{EVENT_OBJECT_LIVEREGIONCHANGED});
-        EXPECT_EQ(calls.winEvents[i].window, changed[i]);
-        EXPECT_EQ(calls.winEvents[i].object, OBJID_CLIENT);
-        EXPECT_EQ(calls.winEvents[i].child, CHILDID_SELF);
+    // One change event for each announcement, on the region's client object.
+    ASSERT_EQ(calls.winEvents.size(), 4u);
+    for (const WinEvent &e : calls.winEvents) {
+        EXPECT_EQ(e.event, DWORD{EVENT_OBJECT_LIVEREGIONCHANGED});
+        EXPECT_EQ(e.object, OBJID_CLIENT);
+        EXPECT_EQ(e.child, CHILDID_SELF);
     }
     EXPECT_TRUE(calls.notifications.empty());
+}
+
+// A display that is a window of its own, on no form, has nowhere for its region: nothing is said
+// and nothing is made.
+TEST_F(Announcement, SaysNothingTheLiveRegionsWayForADisplayOnNoForm)
+{
+    const HWND alone = CreateWindowExW(0, L"EDIT", L"", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+    if (!alone)
+        GTEST_SKIP() << "no windows can be made here";
+    ScreenReaderAnnouncer announcer(withoutNotification(), com_);
+    announcer.announce(alone, L"1");
+    EXPECT_EQ(announcer.liveRegionOf(alone), nullptr);
+    EXPECT_TRUE(calls.winEvents.empty());
+    DestroyWindow(alone);
 }
 
 // Code that ran before the program (a hook, a shell extension) may have started COM on the
@@ -327,13 +412,16 @@ TEST_F(Announcement, IsALiveRegionsChangeWhereTheSystemHasNoNotification)
 // code to end.
 TEST_F(Announcement, IsMadeInAnApartmentOfTheOtherModel)
 {
+    const Forms forms;
+    if (!forms.made())
+        GTEST_SKIP() << "no windows can be made here";
     calls.comStartResult = RPC_E_CHANGED_MODE;
     {
         ComApartment com;
         ScreenReaderAnnouncer notifying(withNotification(), com);
-        notifying.announce(window(0x10), L"1");
+        notifying.announce(forms.display, L"1");
         ScreenReaderAnnouncer marking(withoutNotification(), com);
-        marking.announce(window(0x20), L"2");
+        marking.announce(forms.display, L"2");
     }
     ASSERT_EQ(calls.notifications.size(), 1u);
     EXPECT_EQ(calls.notifications[0].text, L"1");

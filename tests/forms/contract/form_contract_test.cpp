@@ -157,13 +157,59 @@ TEST_F(OnTestForm, AClickThatChangesTheEditBoxTellsScreenReadersItsNewText)
     form_->Button1->Click();
     form_->raise = [this] { form_->Edit1->SetText(""); };
     form_->Button1->Click();
+    // A final point is said by name, which a reader would take for the end of a sentence.
+    form_->raise = [this] { form_->Edit1->SetText("0."); };
+    form_->Button1->Click();
     EXPECT_EQ(contract::takeScreenReaderAnnouncements(),
-              (std::vector<std::string>{"入力ミス", ""}));
+              (std::vector<std::string>{"入力ミス", "", "0 point"}));
+    EXPECT_EQ(contract::shownText(*form_->Edit1), "0.") << "the box's own text";
     // A change the program makes outside a click, or the user's typing, is not announced: the
     // focused box speaks for itself.
     form_->Edit1->SetText("set");
     contract::setFocus(*form_->Edit1);
     contract::typeText("7");
+    EXPECT_EQ(contract::takeScreenReaderAnnouncements(), std::vector<std::string>{});
+}
+
+// A key that enters text is heard after every click, whether or not its handler changed the box:
+// after 2 + the second "2" leaves the display at "2", and its user must hear that it took.
+TEST_F(OnTestForm, AButtonThatAlwaysAnnouncesIsHeardAfterEveryClick)
+{
+    form_->Edit1->SetText("2");
+    contract::takeScreenReaderAnnouncements();
+    form_->Button2->SetAlwaysAnnounces(true);
+    contract::click(*form_->Button2);
+    contract::setFocus(*form_->Button2);
+    contract::press(Key::Enter);
+    EXPECT_EQ(form_->counted, 2);
+    EXPECT_EQ(contract::takeScreenReaderAnnouncements(), (std::vector<std::string>{"2", "2"}));
+    EXPECT_EQ(contract::focusName(), "count");
+    form_->Button2->SetAlwaysAnnounces(false);
+    contract::press(Key::Enter);
+    EXPECT_EQ(contract::takeScreenReaderAnnouncements(), std::vector<std::string>{});
+}
+
+// A screen reader echoes each character typed but reads nothing of a paste: once the box has
+// taken a paste, what it now shows is told, in the words of an announcement.
+TEST_F(OnTestForm, APasteIsToldOnceTheBoxHasTakenIt)
+{
+    contract::setFocus(*form_->Edit1);
+    contract::takeScreenReaderAnnouncements();
+    const struct {
+        const char *pasted, *shown, *told;
+    } cases[] = {
+        {"123", "123", "123"},
+        {"4.\n5", "1234.", "1234 point"}, // the first line, after the caret
+        {"€", "1234.?", "1234.?"},        // in its code-page form
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.pasted);
+        contract::paste(c.pasted);
+        EXPECT_EQ(contract::shownText(*form_->Edit1), c.shown);
+        EXPECT_EQ(contract::takeScreenReaderAnnouncements(), std::vector<std::string>{c.told});
+        EXPECT_EQ(contract::focusName(), "display");
+    }
+    contract::typeText("6");
     EXPECT_EQ(contract::takeScreenReaderAnnouncements(), std::vector<std::string>{});
 }
 
@@ -254,6 +300,20 @@ INSTANTIATE_TEST_SUITE_P(
         RaisedError{"bad_alloc", [] { throw std::bad_alloc(); }, "std::bad_alloc."},
         RaisedError{"not_a_std_exception", [] { throw 42; }, "不明なエラー."}),
     [](const testing::TestParamInfo<RaisedError> &info) { return std::string(info.param.name); });
+
+// The title comes from the program's file name in the code page, and is shown converted from it,
+// as the caption of every error box and where the system shows the program's name: a Japanese
+// name whole, a character the code page cannot hold as "?". Run on copies of this program given
+// such names, with DENTAKU_CONTRACT_TITLE the title each must show (see CMakeLists.txt).
+TEST_F(FormContract, TheTitleFromAFileNameOutsideAsciiIsShownConverted)
+{
+    const std::string expected =
+        contract::environmentText("DENTAKU_CONTRACT_TITLE").value_or(programTitle);
+    EXPECT_EQ(rtl::toUtf8(Application->Title()), expected);
+    EXPECT_EQ(contract::shownTitle(), expected);
+    Application->ShowException(rtl::EConvertError("boom"));
+    EXPECT_EQ(contract::takeErrorBoxes(), (std::vector<contract::ErrorBox>{{expected, "boom."}}));
+}
 
 TEST_F(FormContract, BrokenLayoutsRaiseTheirErrors)
 {

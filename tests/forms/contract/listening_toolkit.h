@@ -6,7 +6,6 @@
 
 #include "forms/TEdit.h"
 #include "forms/toolkit/application_toolkit.h"
-#include "rtl/ansi_string.h"
 
 #include <memory>
 #include <string>
@@ -55,10 +54,10 @@ public:
     {
         return toolkit_->storedLayout(name);
     }
-    void announceTextChange(TEdit &edit) override
+    void announce(TEdit &edit, const std::string &spoken) override
     {
-        heard_.push_back(rtl::toUtf8(edit.Text()));
-        toolkit_->announceTextChange(edit);
+        heard_.push_back(spoken);
+        toolkit_->announce(edit, spoken);
     }
 
 private:

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ namespace contract {
 // Pins the test world before anything else runs. Returns why no window can be shown here, or
 // an empty text when one can.
 std::string prepareTestWorld();
+
+// The test's environment variable `name` in UTF-8, or nothing when it is not set.
+std::optional<std::string> environmentText(const char *name);
 
 // The application object as the toolkit's start-up makes it. From now until it goes, every
 // error box is closed with OK as soon as it opens (see takeErrorBoxes).
@@ -69,8 +73,14 @@ void typeText(const std::string &text);
 bool focusCuesRevealed();
 // A left click in the button, as the mouse gives it.
 void click(const TButton &button);
+// Puts `text` on the clipboard, as another program would, and pastes it into the focused
+// control with the system's paste keys (Ctrl+V).
+void paste(const std::string &text);
 
 // What the toolkit shows.
+// The application title where the system shows the program's name: the name of the application
+// for the docks (Qt), the taskbar entry's window (Win32).
+std::string shownTitle();
 std::string caption(const TControl &control);
 std::string shownText(const TEdit &edit);
 // In the parent's client area.

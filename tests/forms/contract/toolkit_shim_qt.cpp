@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QInputMethodEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -90,6 +91,12 @@ std::string prepareTestWorld()
     setenv("LANG", "C.UTF-8", 1);
     QLocale::setDefault(QLocale::c());
     return {};
+}
+
+std::optional<std::string> environmentText(const char *name)
+{
+    const char *value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
 }
 
 std::unique_ptr<TApplication> makeApplication()
@@ -190,6 +197,19 @@ void click(const TButton &button)
 {
     QTest::mouseClick(widgetOf(&button), Qt::LeftButton);
     processEvents();
+}
+
+void paste(const std::string &text)
+{
+    QApplication::clipboard()->setText(QString::fromStdString(text));
+    if (QWidget *target = focusTarget())
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+    processEvents();
+}
+
+std::string shownTitle()
+{
+    return QApplication::applicationName().toStdString();
 }
 
 std::string caption(const TControl &control)

@@ -178,6 +178,33 @@ void CALLBACK runTimedAction(HWND, UINT, UINT_PTR timer, DWORD)
     action();
 }
 
+// The clipboard's owner must be a window: with none, the system refuses the new data.
+bool putOnClipboard(const std::wstring &text)
+{
+    static const HWND owner = CreateWindowExW(0, L"STATIC", L"clipboard", 0, 0, 0, 0, 0,
+                                              HWND_MESSAGE, nullptr, nullptr, nullptr);
+    // Another program may hold it open a moment.
+    const ULONGLONG deadline = GetTickCount64() + waitLimitMs;
+    while (!OpenClipboard(owner)) {
+        if (GetTickCount64() > deadline)
+            return false;
+        Sleep(10);
+    }
+    EmptyClipboard();
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool put = false;
+    if (void *locked = memory ? GlobalLock(memory) : nullptr) {
+        std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t *>(locked));
+        GlobalUnlock(memory);
+        put = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    }
+    if (memory && !put)
+        GlobalFree(memory);
+    CloseClipboard();
+    return put;
+}
+
 WORD virtualKeyOf(Key key)
 {
     switch (key) {
@@ -213,6 +240,17 @@ std::string prepareTestWorld()
     SetTimer(nullptr, 0, 10, watchForErrorBoxes);
     SetWindowsHookExW(WH_CALLWNDPROC, watchUiState, nullptr, GetCurrentThreadId());
     return {};
+}
+
+std::optional<std::string> environmentText(const char *name)
+{
+    const std::wstring wide = wideFromUtf8(name);
+    const DWORD size = GetEnvironmentVariableW(wide.c_str(), nullptr, 0);
+    if (size == 0)
+        return std::nullopt;
+    std::wstring value(size, L'\0');
+    value.resize(GetEnvironmentVariableW(wide.c_str(), value.data(), size));
+    return utf8FromWide(value);
 }
 
 std::unique_ptr<TApplication> makeApplication()
@@ -302,6 +340,21 @@ void click(const TButton &button)
     settle();
 }
 
+void paste(const std::string &text)
+{
+    if (!putOnClipboard(wideFromUtf8(text)))
+        ADD_FAILURE() << "the clipboard took no text";
+    pressVirtualKey('V', false, true, false);
+    settle();
+}
+
+std::string shownTitle()
+{
+    auto *application = forms::win32::win32Application();
+    const auto *window = application ? application->applicationWindow() : nullptr;
+    return window ? utf8FromWide(windowText(window->handle())) : std::string();
+}
+
 std::string caption(const TControl &control)
 {
     return utf8FromWide(windowText(hwndOf(control)));
@@ -333,10 +386,13 @@ std::vector<const TControl *> controlsInCreationOrder(const TForm &form)
 {
     // The system keeps the tab order among the siblings; a dialog item's identifier counts up
     // in the order the form made its controls.
+    // Windows of the form that stand for no control (a screen reader's live region) are not
+    // among them.
     std::vector<std::pair<int, const TControl *>> made;
     for (HWND child = GetWindow(hwndOf(form), GW_CHILD); child;
          child = GetWindow(child, GW_HWNDNEXT))
-        made.emplace_back(GetDlgCtrlID(child), forms::win32::controlOf(child));
+        if (const TControl *control = forms::win32::controlOf(child))
+            made.emplace_back(GetDlgCtrlID(child), control);
     std::sort(made.begin(), made.end(),
               [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<const TControl *> controls;

@@ -2,6 +2,7 @@
 
 #include "clipboard_text.h"
 #include "icon_match.h"
+#include "input_events.h"
 #include "program_session.h"
 #include "text_codes.h"
 #include "thread_context.h"
@@ -588,14 +589,22 @@ void decimalSymbolChange(const CheckContext &context)
     closeAndExpectExitCode0(session);
 }
 
-// The display's change events as an out-of-context WinEvent hook gets them, each with the text
-// its window gives when the event arrives, as a screen reader reads it.
-struct DisplayEvent {
+HWND needControl(const ProgramSession &session, const char *name)
+{
+    HWND control = session.control(name);
+    if (!control)
+        throw StepFailure{std::string("a control named \"") + name + "\"", "none"};
+    return control;
+}
+
+// The live region's change events as an out-of-context WinEvent hook gets them, each with the
+// text its window gives when the event arrives, as a screen reader reads it.
+struct RegionEvent {
     HWND window;
     LONG object, child;
     std::wstring text;
 };
-std::vector<DisplayEvent> liveRegionEvents;
+std::vector<RegionEvent> liveRegionEvents;
 
 void CALLBACK onLiveRegionChanged(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
                                   DWORD)
@@ -621,10 +630,29 @@ bool systemHasUiaNotification()
     return has;
 }
 
-// Each key that changes the display raises one change event for the display, whose text then
-// is the new one, and the focus stays on the key; a key that leaves the display as it was
-// raises none. That is the way the program takes where the system has no UI Automation
-// notification (Wine 8, Windows before 10 1709); a notification reaches no WinEvent hook.
+// Pastes `text` into the display as a user does: a click on it, its text selected, Ctrl+V.
+void pasteIntoDisplay(const ProgramSession &session, HWND display, const std::wstring &text)
+{
+    if (!putOnClipboard(text))
+        throw StepFailure{"the text on the clipboard", "the clipboard refused it"};
+    RECT r;
+    GetWindowRect(display, &r);
+    clickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    // The click first: a selection made before the program takes it would be undone by it.
+    session.takeInput();
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(display, EM_SETSEL, 0, -1, SMTO_NORMAL, 15000, &result);
+    pressNamedKey("ctrl+v");
+    session.takeInput();
+}
+
+// Each digit and point key, each key that changes the display, and a paste raise one change
+// event of the form's live region, whose text then is the words for the display: a final point
+// said by name ("0 point" for "0."), the same words again after a key that left the display as it
+// was; an operator that leaves the display as it was raises none. The display keeps its own
+// text, and the focus stays where it was. That is the program's way where the system has no UI
+// Automation notification (Wine 8, Windows before 10 1709); a notification reaches no WinEvent
+// hook.
 void displayAnnouncements(const CheckContext &context)
 {
     if (systemHasUiaNotification())
@@ -642,27 +670,52 @@ void displayAnnouncements(const CheckContext &context)
         SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
                         onLiveRegionChanged, session.processId(), 0, WINEVENT_OUTOFCONTEXT);
     if (!hook)
-        throw StepFailure{"a WinEvent hook", "SetWinEventHook failed"};
+        throw StepFailure{"a hook for EVENT_OBJECT_LIVEREGIONCHANGED", "SetWinEventHook failed"};
     struct Unhook {
         HWINEVENTHOOK hook;
         ~Unhook() { UnhookWinEvent(hook); }
     } unhook{hook};
 
-    // 1 2 + 2 = shows 14; AC, then 1 / 0 = shows 入力ミス. No text: the key leaves the display.
-    const std::pair<const char *, const wchar_t *> steps[] = {
-        {"1", L"1"},        {"2", L"12"}, {"plus", nullptr},   {"2", L"2"}, {"equals", L"14"},
-        {"all clear", L""}, {"1", L"1"},  {"divide", nullptr}, {"0", L"0"}, {"equals", L"入力ミス"},
+    // 1 2 + 2 + 2 = shows 16, the third 2 leaving the display at "2"; AC 0 . . / 0 = shows
+    // 入力ミス, the second point leaving "0."; then 123 pasted. No words: the key leaves the
+    // display as it was and says nothing.
+    constexpr char pasted[] = "paste 123";
+    const struct {
+        const char *step;
+        const wchar_t *shown;
+        const wchar_t *words;
+    } steps[] = {
+        {"1", L"1", L"1"},
+        {"2", L"12", L"12"},
+        {"plus", L"12", nullptr},
+        {"2", L"2", L"2"},
+        {"plus", L"2", nullptr},
+        {"2", L"2", L"2"},
+        {"equals", L"16", L"16"},
+        {"all clear", L"", L""},
+        {"0", L"0", L"0"},
+        {"point", L"0.", L"0 point"},
+        {"point", L"0.", L"0 point"},
+        {"divide", L"0.", nullptr},
+        {"0", L"0", L"0"},
+        {"equals", L"入力ミス", L"入力ミス"},
+        {pasted, L"123", L"123"},
     };
     std::string after;
-    for (const auto &[name, shown] : steps) {
-        HWND key = session.control(name);
-        if (!key)
-            throw StepFailure{std::string("a control named \"") + name + "\"", "none"};
+    HWND region = nullptr;
+    for (const auto &[step, shown, words] : steps) {
+        const bool paste = step == std::string(pasted);
+        HWND focused = display;
         const size_t before = liveRegionEvents.size();
-        session.clickKey(key);
-        session.settle();
-        after += std::string(after.empty() ? "" : " ") + name;
-        if (shown) {
+        if (paste) {
+            pasteIntoDisplay(session, display, L"123");
+        } else {
+            focused = needControl(session, step);
+            session.clickKey(focused);
+            session.settle();
+        }
+        after += std::string(after.empty() ? "" : " ") + step;
+        if (words) {
             waitUntil([&] {
                 takeWinEvents();
                 return liveRegionEvents.size() > before;
@@ -676,40 +729,44 @@ void displayAnnouncements(const CheckContext &context)
                 },
                 500);
         }
-        const size_t wanted = before + (shown ? 1 : 0);
+        const size_t wanted = before + (words ? 1 : 0);
         std::string seen;
         for (size_t i = before; i < liveRegionEvents.size(); ++i) {
-            const DisplayEvent &e = liveRegionEvents[i];
+            const RegionEvent &e = liveRegionEvents[i];
             seen += "; on " + describeWindow(e.window) + " (object " + std::to_string(e.object) +
                     ", child " + std::to_string(e.child) + ") reading \"" + utf8FromWide(e.text) +
                     "\"";
         }
         if (liveRegionEvents.size() != wanted)
-            throw StepFailure{shown ? "one EVENT_OBJECT_LIVEREGIONCHANGED after " + after
+            throw StepFailure{words ? "one EVENT_OBJECT_LIVEREGIONCHANGED after " + after
                                     : "no EVENT_OBJECT_LIVEREGIONCHANGED after " + after +
                                           ", which leaves the display as it was",
                               std::to_string(liveRegionEvents.size() - before) + " events" + seen};
-        if (shown) {
-            const DisplayEvent &e = liveRegionEvents.back();
-            if (e.window != display || e.object != OBJID_CLIENT || e.child != CHILDID_SELF ||
-                e.text != shown)
-                throw StepFailure{"the event on the display's client object after " + after +
-                                      ", its text \"" + utf8FromWide(shown) + "\"",
+        if (words) {
+            const RegionEvent &e = liveRegionEvents.back();
+            if (!region)
+                region = e.window;
+            const auto &controls = session.controls();
+            const bool besideTheControls =
+                GetParent(e.window) == session.mainWindow() &&
+                _wcsicmp(windowClass(e.window).c_str(), L"Static") == 0 &&
+                std::find(controls.begin(), controls.end(), e.window) == controls.end();
+            if (e.window != region || !besideTheControls || e.object != OBJID_CLIENT ||
+                e.child != CHILDID_SELF || e.text != words)
+                throw StepFailure{"the event on the client object of the one live region, a "
+                                  "static text of Form1 beside its controls, after " +
+                                      after + ", its text \"" + utf8FromWide(words) + "\"",
                                   "the event" + seen.substr(1)};
         }
-        if (session.threadInfo().hwndFocus != key)
-            throw StepFailure{"the focus on the key " + std::string(name) + " after " + after,
+        if (session.displayText() != shown)
+            throw StepFailure{"the display showing \"" + utf8FromWide(shown) + "\" after " + after,
+                              "\"" + utf8FromWide(session.displayText()) + "\""};
+        if (session.threadInfo().hwndFocus != focused)
+            throw StepFailure{"the focus on " + session.nameOf(focused) + " after " + after,
                               "it is on " + session.nameOf(session.threadInfo().hwndFocus)};
     }
+    putOnClipboard(L"");
     closeAndExpectExitCode0(session);
-}
-
-HWND needControl(const ProgramSession &session, const char *name)
-{
-    HWND control = session.control(name);
-    if (!control)
-        throw StepFailure{std::string("a control named \"") + name + "\"", "none"};
-    return control;
 }
 
 // Code of others in the program's UI thread (an input method, a hook, a shell extension) may
