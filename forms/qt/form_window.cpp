@@ -3,6 +3,7 @@
 #include "font_substitutes.h"
 #include "forms/TForm.h"
 #include "forms/dialog_keys.h"
+#include "forms/layout_scaling.h"
 #include "toolkit/form_fit.h"
 #include "widget_peer.h"
 
