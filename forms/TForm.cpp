@@ -6,6 +6,7 @@
 #include "TEdit.h"
 #include "layout_scaling.h"
 #include "toolkit/application_toolkit.h"
+#include "toolkit/form_fit.h"
 
 #include <algorithm>
 #include <utility>
@@ -45,16 +46,45 @@ void TForm::Show()
     peerOf(*this).show();
 }
 
+forms::FormLayout TForm::FittedLayout() const
+{
+    const forms::FormPeer &peer = peerOf(*this);
+    const forms::FormLayout &stored = storedLayout_;
+    forms::FormLayout layout = stored;
+    forms::fitLayout(
+        layout, peer.screenPixelsPerInch(),
+        [&](int fontHeight) {
+            forms::FontLayout scaled = stored.font;
+            scaled.height = fontHeight;
+            return peer.textHeightOf(scaled);
+        },
+        [&] { return peer.roomAt(stored.bounds.left, stored.bounds.top, stored.pixelsPerInch); });
+    return layout;
+}
+
+void forms::refitForm(TForm &form)
+{
+    if (form.storedLayout_.textHeight <= 0) // no layout read: nothing to fit
+        return;
+    forms::FormLayout layout = form.FittedLayout();
+    forms::FormLayout &fitted = form.fittedLayout_;
+    if (layout.font.height != fitted.font.height) {
+        peerOf(form).applyWindowLayout(layout);
+        for (size_t i = 0; i < form.controls_.size() && i < layout.controls.size(); ++i)
+            form.controls_[i]->SetBounds(layout.controls[i].bounds);
+    } else if (layout.bounds != fitted.bounds) {
+        form.SetBounds(layout.bounds);
+    }
+    fitted = std::move(layout);
+}
+
 void TForm::ReadLayout(const std::string &resourceName, const FormBindings &bindings)
 {
     forms::FormPeer &peer = peerOf(*this);
-    forms::FormLayout layout =
+    storedLayout_ =
         forms::readFormLayout(forms::toolkit().storedLayout(resourceName), resourceName);
-    forms::scaleLayout(layout, peer.screenPixelsPerInch(), [&](int fontHeight) {
-        forms::FontLayout scaled = layout.font;
-        scaled.height = fontHeight;
-        return peer.textHeightOf(scaled);
-    });
+    fittedLayout_ = FittedLayout();
+    const forms::FormLayout &layout = fittedLayout_;
     peer.applyWindowLayout(layout);
 
     std::vector<std::pair<int, TControl *>> tabOrder;

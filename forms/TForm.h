@@ -8,6 +8,12 @@
 #include <string>
 #include <vector>
 
+class TForm;
+
+namespace forms {
+void refitForm(TForm &form);
+}
+
 // A top-level window built from a stored layout. The first one the application creates is the
 // program's main window: closing it ends the program. The form owns the controls its layout
 // creates.
@@ -33,5 +39,11 @@ protected:
     void ReadLayout(const std::string &resourceName, const FormBindings &bindings);
 
 private:
+    friend void forms::refitForm(TForm &form);
+    // The stored layout scaled and placed for the window's screen (forms::fitLayout).
+    forms::FormLayout FittedLayout() const;
+
     std::vector<std::unique_ptr<TControl>> controls_;
+    forms::FormLayout storedLayout_; // as read, for fitting the window again
+    forms::FormLayout fittedLayout_; // as the window and its controls took it
 };

@@ -79,7 +79,6 @@ struct FormLayout {
     int textHeight = 0;                  // positive
     std::vector<ControlLayout> controls; // in creation order
     Scale controlScale;                  // what the controls were scaled by (layout_scaling.h)
-    int designPixelsPerInch = 96;        // the resolution it was stored at, kept by scaleLayout
 };
 
 // Reads the layout `stored` as the resource `resourceName`, as the toolkit found it

@@ -4,11 +4,13 @@
 #include "forms/TForm.h"
 #include "forms/dialog_keys.h"
 #include "forms/layout_scaling.h"
+#include "toolkit/form_fit.h"
 #include "widget_peer.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
@@ -83,8 +85,8 @@ KeyModifiers modifiersOf(const QKeyEvent &event)
 }
 
 // The form's top-level window. It gives the first focus to the first control in tab order,
-// brings itself to the stored outer place and size once its frame is known, and closes its form
-// when the user closes it.
+// brings itself to the outer place and size its form was fitted to once its frame is known, and
+// closes its form when the user closes it.
 class FormWindow : public QWidget, public ControlWidget {
 public:
     FormWindow(TForm &form, QWidget *owner)
@@ -94,21 +96,20 @@ public:
     {
     }
 
-    void setOuterBounds(const QRect &bounds, Scale controlScale)
+    // The outer place and size the window is to have. The frame is only known once the window
+    // manager has drawn it: until the window is shown the client area takes the whole of it,
+    // and it is fitted then.
+    void setOuterBounds(const QRect &bounds)
     {
         outerBounds_ = bounds;
-        controlScale_ = controlScale;
+        if (!isVisible()) {
+            move(bounds.topLeft());
+            resize(bounds.size());
+        }
     }
     void setFirstInTabOrder(QWidget *first) { firstInTabOrder_ = first; }
-    // The outer size with the frame `frame`: the stored one, its client area grown with the
-    // controls at another resolution (the frame is the window manager's, the same at any).
-    QSize outerSize(const QSize &frame) const
-    {
-        const Size size =
-            scaledOuterSize({outerBounds_.width(), outerBounds_.height()}, controlScale_,
-                            {frame.width(), frame.height()}, {frame.width(), frame.height()});
-        return {size.width, size.height};
-    }
+    // The frame the window manager drew around the window; {0, 0} while it has drawn none.
+    QSize frame() const { return frameGeometry().size() - geometry().size(); }
 
 protected:
     // Every key press on a control of this window, before the control or Qt's own Tab and Backtab
@@ -176,16 +177,22 @@ protected:
 
 private:
     // Brings the window, once it is first seen in the normal state with its frame, to the
-    // stored outer place and size: at a start in the normal state, or at the first restore
-    // after a start maximised or minimised.
+    // outer place and size the scaling rule gives with that frame: at a start in the normal
+    // state, or at the first restore after a start maximised or minimised.
     void fitToStoredBounds()
     {
         if (boundsFitted_ || !isVisible() || windowState() != Qt::WindowNoState)
             return;
-        const QSize frame = frameGeometry().size() - geometry().size();
+        const QSize frame = this->frame();
         if (frame.isNull())
             return;
-        const QRect wanted(outerBounds_.topLeft(), outerSize(frame));
+        // The form was fitted before the frame was known: once for each frame, it is fitted
+        // again with it, which may give the font and the controls another scale.
+        if (frame != fittedFrame_) {
+            fittedFrame_ = frame;
+            refitForm(form_);
+        }
+        const QRect wanted = outerBounds_;
         // At the restore after a start maximised the toolkit still knows the maximised frame,
         // and learns the new one later without an event: so the window is fitted again with
         // each new frame, and checked for a second after each fit before it counts as fitted.
@@ -208,7 +215,7 @@ private:
     TForm &form_;
     QPointer<QWidget> firstInTabOrder_;
     QRect outerBounds_;
-    Scale controlScale_;
+    QSize fittedFrame_;
     QSize triedFrame_;
     int rechecksLeft_ = 0;
     bool boundsFitted_ = false;
@@ -236,6 +243,25 @@ public:
         return QFontMetrics(layoutFont(font)).height();
     }
 
+    // The screen at the stored place, or the window's own where none is there. The window
+    // manager's frame is the same at any resolution.
+    WindowRoom roomAt(int left, int top, int) const override
+    {
+        const QScreen *screen = QGuiApplication::screenAt(QPoint(left, top));
+        if (!screen)
+            screen = widget().screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect();
+        const QSize frame = widget().frame();
+        const Size frameSize{frame.width(), frame.height()};
+        return {{area.x(), area.y(), area.width(), area.height()}, frameSize, frameSize};
+    }
+
+    // A form's bounds are its outer window's.
+    void setBounds(const Rect &bounds) override
+    {
+        widget().setOuterBounds(QRect(bounds.left, bounds.top, bounds.width, bounds.height));
+    }
+
     void applyWindowLayout(const FormLayout &layout) override
     {
         FormWindow &window = widget();
@@ -254,13 +280,7 @@ public:
             window.setPalette(palette);
         window.setAutoFillBackground(true);
         window.setFont(layoutFont(layout.font));
-        // The stored place is the outer window's; the frame is only known once the window manager
-        // has drawn it, so the client area is fitted to the stored outer size then.
-        const QRect bounds(layout.bounds.left, layout.bounds.top, layout.bounds.width,
-                           layout.bounds.height);
-        window.setOuterBounds(bounds, layout.controlScale);
-        window.move(bounds.topLeft());
-        window.resize(window.outerSize(QSize(0, 0)));
+        setBounds(layout.bounds);
     }
 
     void applyTabOrder(const std::vector<TControl *> &controls) override

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/form_layout.h"
+#include "forms/layout_scaling.h"
 #include "rtl/ansi_string.h"
 
 #include <string>
@@ -44,8 +45,13 @@ public:
     virtual int screenPixelsPerInch() const = 0;
     // The actual text height in pixels of `font` on the window's screen.
     virtual int textHeightOf(const FontLayout &font) const = 0;
-    // The window's own properties from the scaled layout (title, place, size, colour, font),
-    // before any control is made on it.
+    // What the window has around it, for the scaling rule: the work area of the monitor at the
+    // screen point `left`, `top` (the stored place), and the window's frame as it is now and
+    // as it is at `designPixelsPerInch`. A toolkit that learns the frame only once the window is
+    // shown gives {0, 0} until then, and calls forms::refitForm once it knows.
+    virtual WindowRoom roomAt(int left, int top, int designPixelsPerInch) const = 0;
+    // The window's own properties from the scaled layout (title, outer place and size, colour,
+    // font), before any control is made on it, and again when the form is fitted anew.
     virtual void applyWindowLayout(const FormLayout &layout) = 0;
     // `controls`, the form's, in tab order; the first gets the focus when the window first does.
     virtual void applyTabOrder(const std::vector<TControl *> &controls) = 0;

@@ -125,6 +125,20 @@ int FormWindow::textHeightOf(const FontLayout &font) const
     return height;
 }
 
+WindowRoom FormWindow::roomAt(int left, int top, int designPixelsPerInch) const
+{
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    RECT area{};
+    if (GetMonitorInfoW(MonitorFromPoint(POINT{left, top}, MONITOR_DEFAULTTONEAREST), &monitor))
+        area = monitor.rcWork;
+    else
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    return {{area.left, area.top, area.right - area.left, area.bottom - area.top},
+            windowFrameAt(handle(), designPixelsPerInch),
+            windowFrame(handle())};
+}
+
 void FormWindow::applyWindowLayout(const FormLayout &layout)
 {
     const std::wstring className = wideFromUtf8(layout.className);
@@ -133,11 +147,7 @@ void FormWindow::applyWindowLayout(const FormLayout &layout)
         makeWindow(className);
     }
     setCaption(layout.caption);
-    // The stored place; the client area grows with the controls at another resolution.
-    const Size outer =
-        scaledOuterSize({layout.bounds.width, layout.bounds.height}, layout.controlScale,
-                        windowFrameAt(handle(), layout.designPixelsPerInch), windowFrame(handle()));
-    setBounds({layout.bounds.left, layout.bounds.top, outer.width, outer.height});
+    setBounds(layout.bounds);
     background_ = GetSysColorBrush(systemColourIndex(layout.color));
     InvalidateRect(handle(), nullptr, TRUE);
     // The font of the window and of every control on it; the window owns it from now on.

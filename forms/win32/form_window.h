@@ -33,6 +33,8 @@ public:
     void hide() override;
     int screenPixelsPerInch() const override;
     int textHeightOf(const FontLayout &font) const override;
+    // The work area of the monitor at the place (the nearest monitor where none is there).
+    WindowRoom roomAt(int left, int top, int designPixelsPerInch) const override;
     // The window's class is the one the layout names, which tools that look for the window go
     // by: a window of another class is made anew, before it holds any control.
     void applyWindowLayout(const FormLayout &layout) override;

@@ -54,12 +54,23 @@ class Accessibility:
             pass
         return None
 
-    def window_controls(self, application, window_name):
-        """Accessible name -> node of each control of the top-level window so named."""
+    def window(self, application, window_name):
+        """The top-level window so named, or None."""
         for top in self.children(application):
             if self.name(top) == window_name:
-                return {self.name(c): c for c in self.children(top)}
-        return {}
+                return top
+        return None
+
+    def window_controls(self, application, window_name):
+        """Accessible name -> node of each control of the top-level window so named."""
+        top = self.window(application, window_name)
+        return {self.name(c): c for c in self.children(top)} if top else {}
+
+    def accessible_at(self, ref, x, y):
+        """The node inside `ref` at the screen point x, y, as a screen reader's mouse review
+        asks."""
+        return tuple(self._node(ref).GetAccessibleAtPoint(
+            x, y, dbus.UInt32(0), dbus_interface="org.a11y.atspi.Component"))
 
     def focused(self, controls):
         return [name for name, ref in controls.items() if _has(self.states(ref), FOCUSED)]

@@ -217,6 +217,31 @@ class Desktop:
         left, right, top, bottom = map(int, extents.groups())
         return (x - left, y - top, width + left + right, height + top + bottom)
 
+    def work_area(self):
+        """The part of the screen a window manager leaves to windows (_NET_WORKAREA, of the first
+        desktop): x, y, width, height."""
+        out = self.run("xprop", "-root", "_NET_WORKAREA")
+        values = re.search(r"= (\d+), (\d+), (\d+), (\d+)", out)
+        check(values, f"the window manager names no work area: {out.strip()!r}")
+        return tuple(map(int, values.groups()))
+
+    def top_level_of(self, window):
+        """The root window's child that holds the window: the frame a window manager put it in,
+        or the window itself."""
+        while True:
+            tree = self.run("xwininfo", "-id", str(window), "-tree")
+            root = int(re.search(r"Root window id: (0x[0-9a-f]+)", tree).group(1), 16)
+            parent = int(re.search(r"Parent window id: (0x[0-9a-f]+)", tree).group(1), 16)
+            if parent == root:
+                return window
+            window = parent
+
+    def window_at(self, x, y):
+        """The root window's child the screen shows at the point x, y (X's own answer for the
+        pointer, which is moved there)."""
+        out = self.run("xdotool", "mousemove", str(x), str(y), "getmouselocation", "--shell")
+        return self.top_level_of(int(re.search(r"WINDOW=(\d+)", out).group(1)))
+
     def describe_window(self, window):
         """Where the window is and what has the focus, for a failure's message."""
         try:

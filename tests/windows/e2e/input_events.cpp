@@ -162,12 +162,21 @@ void clickAt(POINT screenPoint)
         std::abs(screenPoint.x - lastPoint.x) <= nearX &&
         std::abs(screenPoint.y - lastPoint.y) <= nearY)
         screenPoint.x += lastPoint.x <= screenPoint.x ? -2 * nearX : 2 * nearX;
+    // The place goes with the buttons, in the same input: a button sent after SetCursorPos alone
+    // has been seen to press where the pointer was before (Wine, in quick clicks).
     SetCursorPos(screenPoint.x, screenPoint.y);
-    INPUT inputs[2]{};
-    inputs[0].type = inputs[1].type = INPUT_MOUSE;
-    inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, inputs, sizeof(INPUT));
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    const LONG x = MulDiv(screenPoint.x, 65535, width - 1),
+               y = MulDiv(screenPoint.y, 65535, height - 1);
+    INPUT inputs[3]{};
+    const DWORD buttons[3] = {0, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP};
+    for (int i = 0; i < 3; ++i) {
+        inputs[i].type = INPUT_MOUSE;
+        inputs[i].mi.dx = x;
+        inputs[i].mi.dy = y;
+        inputs[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons[i];
+    }
+    SendInput(3, inputs, sizeof(INPUT));
     lastPoint = screenPoint;
     lastTime = GetTickCount64();
 }

@@ -1,6 +1,7 @@
 #include "program_session.h"
 
 #include "icon_match.h"
+#include "input_events.h"
 #include "text_codes.h"
 
 #include <oleacc.h>
@@ -282,6 +283,20 @@ void ProgramSession::clickKey(HWND key) const
         throw StepFailure{"the program to take the click on " + nameOf(key),
                           "BM_CLICK failed with error " + std::to_string(click->error)};
     clicks_.push_back(nameOf(key) + " " + std::to_string(GetTickCount64() - start) +
+                      " ms, display \"" + utf8FromWide(before) + "\" -> \"" +
+                      utf8FromWide(displayText()) + "\", focus on " +
+                      nameOf(threadInfo().hwndFocus));
+}
+
+void ProgramSession::clickByMouse(HWND control) const
+{
+    RECT r{};
+    GetWindowRect(control, &r);
+    const std::wstring before = displayText();
+    const ULONGLONG start = GetTickCount64();
+    clickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    takeInput();
+    clicks_.push_back(nameOf(control) + " by mouse " + std::to_string(GetTickCount64() - start) +
                       " ms, display \"" + utf8FromWide(before) + "\" -> \"" +
                       utf8FromWide(displayText()) + "\", focus on " +
                       nameOf(threadInfo().hwndFocus));

@@ -54,6 +54,9 @@ public:
     // open (the handler then waits in the box's loop); a click the program did not take, or
     // one still running at the limit, is a failure.
     void clickKey(HWND key) const;
+    // Clicks a control with the mouse at its centre, as real input, and waits until the program
+    // has taken the click and run what it set off.
+    void clickByMouse(HWND control) const;
     // The keys clicked so far, a line each: how long the click took, the display before and
     // after, and where the focus was; for the message of a failure.
     std::string clickHistory() const;

@@ -481,6 +481,7 @@ int wmain(int argc, wchar_t *argv[])
 {
     std::wstring program, scenarios, layout, wineTrace;
     std::set<std::string> chosen, checks;
+    int screenCase = -1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::wstring option = argv[i];
         if (option == L"--program")
@@ -495,6 +496,8 @@ int wmain(int argc, wchar_t *argv[])
             wineTrace = windowsPath(argv[i + 1]);
         else if (option == L"--check")
             checks.insert(utf8FromWide(argv[i + 1]));
+        else if (option == L"--screen-case")
+            screenCase = std::stoi(argv[i + 1]);
     }
     if (program.empty() || (checks.empty() ? scenarios.empty() : layout.empty())) {
         std::fprintf(stderr, "usage: dentaku_win_e2e --program PATH --scenarios PATH "
@@ -512,7 +515,7 @@ int wmain(int argc, wchar_t *argv[])
         return 77;
     }
     if (!checks.empty())
-        return runChecks(CheckContext{program, layout, wineTrace}, checks);
+        return runChecks(CheckContext{program, layout, wineTrace, screenCase}, checks);
     std::ifstream in{std::filesystem::path(scenarios)};
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", utf8FromWide(scenarios).c_str());

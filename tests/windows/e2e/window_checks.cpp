@@ -320,24 +320,20 @@ int scaled(int a, int b, int c)
 class ChangedRegistryValue {
 public:
     ChangedRegistryValue(HKEY root, const wchar_t *path, const wchar_t *name, DWORD value)
-        : name_(name)
+        : ChangedRegistryValue(root, path, name, REG_DWORD, &value, sizeof value)
     {
-        if (RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_,
-                            nullptr) != ERROR_SUCCESS)
-            throw StepFailure{"the registry key " + utf8FromWide(path), "it cannot be opened"};
-        DWORD type = 0, old = 0, size = sizeof old;
-        if (RegQueryValueExW(key_, name, nullptr, &type, reinterpret_cast<BYTE *>(&old), &size) ==
-                ERROR_SUCCESS &&
-            type == REG_DWORD)
-            old_ = old;
-        RegSetValueExW(key_, name, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&value),
-                       sizeof value);
+    }
+    ChangedRegistryValue(HKEY root, const wchar_t *path, const wchar_t *name,
+                         const std::wstring &value)
+        : ChangedRegistryValue(root, path, name, REG_SZ, value.c_str(),
+                               (value.size() + 1) * sizeof(wchar_t))
+    {
     }
     ~ChangedRegistryValue()
     {
         if (old_)
-            RegSetValueExW(key_, name_.c_str(), 0, REG_DWORD,
-                           reinterpret_cast<const BYTE *>(&*old_), sizeof *old_);
+            RegSetValueExW(key_, name_.c_str(), 0, oldType_, old_->data(),
+                           static_cast<DWORD>(old_->size()));
         else
             RegDeleteValueW(key_, name_.c_str());
         RegCloseKey(key_);
@@ -346,9 +342,30 @@ public:
     ChangedRegistryValue &operator=(const ChangedRegistryValue &) = delete;
 
 private:
+    ChangedRegistryValue(HKEY root, const wchar_t *path, const wchar_t *name, DWORD type,
+                         const void *value, size_t size)
+        : name_(name)
+    {
+        if (RegCreateKeyExW(root, path, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &key_,
+                            nullptr) != ERROR_SUCCESS)
+            throw StepFailure{"the registry key " + utf8FromWide(path), "it cannot be opened"};
+        DWORD oldSize = 0;
+        if (RegQueryValueExW(key_, name, nullptr, &oldType_, nullptr, &oldSize) == ERROR_SUCCESS) {
+            std::vector<BYTE> old(oldSize);
+            if (RegQueryValueExW(key_, name, nullptr, &oldType_, old.data(), &oldSize) ==
+                ERROR_SUCCESS) {
+                old.resize(oldSize);
+                old_ = std::move(old);
+            }
+        }
+        RegSetValueExW(key_, name, 0, type, static_cast<const BYTE *>(value),
+                       static_cast<DWORD>(size));
+    }
+
     HKEY key_ = nullptr;
     std::wstring name_;
-    std::optional<DWORD> old_;
+    DWORD oldType_ = 0;
+    std::optional<std::vector<BYTE>> old_;
 };
 
 // The font's character cell height in pixels, as the program measures its layout font.
@@ -369,90 +386,276 @@ int measuredTextHeight(const json &font, int height)
     return metrics.tmHeight;
 }
 
-// On a screen of another resolution the font follows the ratio of the resolutions, and every
-// control's place and size the ratio of that font's text height to the stored one.
+// The screens the window is checked on, each at a resolution: the display as it is ({0, 0}), or
+// a screen of a size of its own.
+struct ScreenCase {
+    int resolution;
+    SIZE screen;
+};
+constexpr ScreenCase screenCases[] = {
+    {96, {0, 0}},        {120, {0, 0}},     {144, {0, 0}},      {192, {0, 0}},
+    {240, {1280, 1024}}, {96, {1024, 768}}, {120, {1024, 768}},
+};
+
+std::string sizeText(LONG width, LONG height)
+{
+    return std::to_string(width) + " x " + std::to_string(height);
+}
+
+bool inside(const RECT &r, const RECT &area)
+{
+    RECT common{};
+    return IntersectRect(&common, &r, &area) && EqualRect(&common, &r);
+}
+
+// Every control where the scaling rule puts it at the text height `textHeight`: what is not, a
+// line each.
+std::string misplacedAt(const ProgramSession &session, const json &layout, int textHeight)
+{
+    const int storedTextHeight = layout.at("TextHeight");
+    std::string wrong;
+    for (HWND control : session.controls()) {
+        const json *stored = storedControlOf(layout, control);
+        if (!stored) {
+            wrong += "\n    " + describeWindow(control) + ", which the layout has not";
+            continue;
+        }
+        auto place = [&](const char *key) {
+            return scaled(stored->at(key), textHeight, storedTextHeight);
+        };
+        const int left = place("Left"), top = place("Top");
+        const RECT wanted{left, top, left + place("Width"), top + place("Height")};
+        const RECT seen = placeInParent(control);
+        if (!EqualRect(&wanted, &seen))
+            wrong += "\n    " + stored->at("Name").get<std::string>() + " at " + rectText(seen) +
+                     ", not " + rectText(wanted);
+    }
+    return wrong;
+}
+
+// The window at `resolution` on the screen the driver has. The font follows the ratio of the
+// resolutions and every control's place and size the ratio of a font's text height to the
+// stored one: the resolution's font, or where the window would not fit the work area with it,
+// the largest smaller one with which it fits (never below the stored scale). The window stays
+// at its stored place, or moves left and up just as far as the work area asks; at the design
+// resolution it is as stored. Every control lies inside the client area with its centre on the
+// screen, is what the mouse hits there, and 1 2 + 3 = clicked there shows 15.
+void checkOnThisScreen(const CheckContext &context, const json &layout, int resolution)
+{
+    const int designResolution = layout.at("PixelsPerInch");
+    const int storedTextHeight = layout.at("TextHeight");
+    const json &font = layout.at("Font");
+    const ChangedRegistryValue logPixels(HKEY_CURRENT_USER, L"Control Panel\\Desktop", L"LogPixels",
+                                         DWORD(resolution));
+    const int fontHeight = scaled(font.at("Height"), resolution, designResolution);
+    const int fullTextHeight =
+        resolution == designResolution ? storedTextHeight : measuredTextHeight(font, fontHeight);
+    ProgramSession session(context.program, SW_SHOWNORMAL);
+    HWND main = session.mainWindow();
+    const int storedLeft = layout.at("Left"), storedTop = layout.at("Top");
+    const RECT stored{storedLeft, storedTop, storedLeft + int(layout.at("Width")),
+                      storedTop + int(layout.at("Height"))};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromPoint(POINT{storedLeft, storedTop}, MONITOR_DEFAULTTONEAREST),
+                    &monitor);
+    const RECT &screen = monitor.rcMonitor, &work = monitor.rcWork;
+    const std::string at = std::to_string(resolution) + " dpi on a screen of " +
+                           sizeText(screen.right - screen.left, screen.bottom - screen.top);
+
+    // The one text height every control follows, and the font that has it.
+    int textHeight = 0;
+    std::string wrongAtFull;
+    for (int t = fullTextHeight; t >= storedTextHeight && !textHeight; --t) {
+        const std::string wrong = misplacedAt(session, layout, t);
+        if (wrong.empty())
+            textHeight = t;
+        else if (t == fullTextHeight)
+            wrongAtFull = wrong;
+    }
+    if (!textHeight)
+        throw StepFailure{at + " (font height " + std::to_string(fontHeight) + ", text height " +
+                              std::to_string(fullTextHeight) + " px) the controls scaled by " +
+                              std::to_string(fullTextHeight) + "/" +
+                              std::to_string(storedTextHeight) + ", or by less where it must",
+                          wrongAtFull.substr(5)};
+    const int smaller = fontHeight < 0 ? 1 : -1;
+    int fontTaken = fontHeight;
+    while (textHeight < fullTextHeight && fontTaken != font.at("Height") &&
+           measuredTextHeight(font, fontTaken) != textHeight)
+        fontTaken += smaller;
+
+    RECT outer{}, client{};
+    GetWindowRect(main, &outer);
+    GetClientRect(main, &client);
+    const std::string wherever = "it is at " + rectText(outer) + " in the work area " +
+                                 rectText(work) + "; controls scaled by " +
+                                 std::to_string(textHeight) + "/" +
+                                 std::to_string(storedTextHeight);
+    if (resolution == designResolution) {
+        if (!EqualRect(&outer, &stored))
+            throw StepFailure{at + " the window as stored, " + rectText(stored), wherever};
+    } else {
+        // Inside the work area, on each axis at its stored place or against the far edge.
+        if (!inside(outer, work) || (outer.left != stored.left && outer.right != work.right) ||
+            (outer.top != stored.top && outer.bottom != work.bottom))
+            throw StepFailure{at + " the window inside the work area, at its stored place or "
+                                   "moved left and up just as far as it must",
+                              wherever};
+        // No smaller than it must be: with the next larger font the window would not fit. Its
+        // client area at the stored scale is one of those that give the one it has.
+        if (textHeight < fullTextHeight) {
+            const int nextTextHeight = measuredTextHeight(font, fontTaken - smaller);
+            const LONG frameWidth = (outer.right - outer.left) - client.right;
+            const LONG frameHeight = (outer.bottom - outer.top) - client.bottom;
+            bool couldFit = false;
+            for (int w = client.right * storedTextHeight / textHeight - 2;
+                 w <= client.right * storedTextHeight / textHeight + 2; ++w)
+                for (int h = client.bottom * storedTextHeight / textHeight - 2;
+                     h <= client.bottom * storedTextHeight / textHeight + 2; ++h)
+                    if (scaled(w, textHeight, storedTextHeight) == client.right &&
+                        scaled(h, textHeight, storedTextHeight) == client.bottom)
+                        couldFit = couldFit ||
+                                   (scaled(w, nextTextHeight, storedTextHeight) + frameWidth <=
+                                        work.right - work.left &&
+                                    scaled(h, nextTextHeight, storedTextHeight) + frameHeight <=
+                                        work.bottom - work.top);
+            if (couldFit)
+                throw StepFailure{at + " the largest font with which the window fits",
+                                  wherever + ", but with the font " +
+                                      std::to_string(fontTaken - smaller) + " (text height " +
+                                      std::to_string(nextTextHeight) + " px) it would fit too"};
+        }
+    }
+    std::string wrong;
+    for (HWND control : session.controls()) {
+        const RECT seen = placeInParent(control);
+        if (!inside(seen, client))
+            wrong += "\n    " + session.nameOf(control) + " at " + rectText(seen) +
+                     ", outside the client area " + rectText(client);
+    }
+    if (!wrong.empty())
+        throw StepFailure{at + " every control inside the window", wrong.substr(5)};
+    // Every control's centre is on the screen, and the mouse hits that control there.
+    for (HWND control : session.controls()) {
+        RECT r{};
+        GetWindowRect(control, &r);
+        const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        const HWND hit = WindowFromPoint(centre);
+        if (!PtInRect(&screen, centre))
+            wrong += "\n    " + session.nameOf(control) + ": its centre " +
+                     rectText(RECT{centre.x, centre.y, centre.x, centre.y}) + " is off the screen";
+        else if (hit != control)
+            wrong += "\n    " + session.nameOf(control) + ": the mouse at its centre hits " +
+                     describeWindow(hit);
+    }
+    if (!wrong.empty())
+        throw StepFailure{at + " every control under the mouse where it is shown", wrong.substr(5)};
+    // Started as from a desktop, the window comes up active, and then takes every click.
+    if (!waitUntil([&] { return GetForegroundWindow() == main; }))
+        throw StepFailure{at + " the window active",
+                          "the active window is " + describeWindow(GetForegroundWindow())};
+    for (const char *key : {"1", "2", "plus", "3", "equals"})
+        session.clickByMouse(session.control(key));
+    if (session.displayText() != L"15")
+        throw StepFailure{at + " 1 2 + 3 = by mouse showing 15",
+                          "the display shows \"" + utf8FromWide(session.displayText()) + "\"" +
+                              session.clickHistory()};
+    std::printf("note: %s (work area %s): font height %d (text height %d px)", at.c_str(),
+                rectText(work).c_str(), fontHeight, fullTextHeight);
+    if (fontTaken != fontHeight)
+        std::printf(", the window fits with %d (%d px)", fontTaken, textHeight);
+    std::printf("; controls scaled by %d/%d, window %s with a client area of %s\n", textHeight,
+                storedTextHeight, rectText(outer).c_str(),
+                sizeText(client.right, client.bottom).c_str());
+    closeAndExpectExitCode0(session);
+}
+
+std::wstring quoted(const std::wstring &text)
+{
+    return L"\"" + text + L"\"";
+}
+
+// A screen of another size than the display's is, under Wine, one of Wine's virtual desktops,
+// named with its size in the registry (HKCU\Software\Wine\Explorer\Desktops): a process started
+// on it has it for its screen, so the driver runs the case again in a copy of itself started
+// there. Windows has no such screen to make for a test: the case is left out with a note.
+void checkOnScreenOfItsOwn(const CheckContext &context, const ScreenCase &screenCase, size_t index)
+{
+    const std::string at = std::to_string(screenCase.resolution) + " dpi on a screen of " +
+                           sizeText(screenCase.screen.cx, screenCase.screen.cy);
+    if (context.screenCase >= 0)
+        throw StepFailure{
+            "a screen of " + sizeText(screenCase.screen.cx, screenCase.screen.cy),
+            "one of " + sizeText(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN))};
+    if (!onWine()) {
+        std::printf("note: %s not checked: the display is another size, and only Wine makes a "
+                    "screen of a size of its own\n",
+                    at.c_str());
+        return;
+    }
+    const std::wstring size =
+        std::to_wstring(screenCase.screen.cx) + L"x" + std::to_wstring(screenCase.screen.cy);
+    std::wstring desktop = L"Dentaku test screen " + size;
+    const ChangedRegistryValue desktopSize(HKEY_CURRENT_USER, L"Software\\Wine\\Explorer\\Desktops",
+                                           desktop.c_str(), size);
+    wchar_t self[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, self, MAX_PATH);
+    std::wstring commandLine = quoted(self) + L" --program " + quoted(context.program) +
+                               L" --layout " + quoted(context.layout) +
+                               L" --check \"screen resolutions\" --screen-case " +
+                               std::to_wstring(index);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.lpDesktop = desktop.data();
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    startup.hStdOutput = GetStdHandle(STD_OUTPUT_HANDLE);
+    startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
+    std::printf("note: %s, on Wine's virtual desktop of that size, by a copy of the driver:\n",
+                at.c_str());
+    std::fflush(stdout);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(self, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                        &startup, &process))
+        throw StepFailure{at + ": the driver started on a desktop of that size",
+                          "CreateProcessW failed with error " + std::to_string(GetLastError())};
+    DWORD code = 1;
+    const bool ended = WaitForSingleObject(process.hProcess, 240000) == WAIT_OBJECT_0;
+    if (!ended)
+        TerminateProcess(process.hProcess, 1);
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    // The desktop goes with its last process, and its window with it, before the next test.
+    const bool gone = waitUntil(
+        [&] {
+            HDESK open = OpenDesktopW(desktop.c_str(), 0, FALSE, DESKTOP_READOBJECTS);
+            if (open)
+                CloseDesktop(open);
+            return !open;
+        },
+        60000);
+    if (!gone)
+        std::printf("note: Wine's virtual desktop \"%s\" is still there after 60 s\n",
+                    utf8FromWide(desktop).c_str());
+    if (code != 0)
+        throw StepFailure{at + ", on Wine's virtual desktop of that size",
+                          ended ? "it failed (above)" : "it did not end within 240 s"};
+}
+
 void screenResolutions(const CheckContext &context)
 {
     const json layout = readLayout(context.layout);
-    const int designResolution = layout.at("PixelsPerInch");
-    const int storedTextHeight = layout.at("TextHeight");
-    for (const int resolution : {96, 120, 144, 192}) {
-        const ChangedRegistryValue logPixels(HKEY_CURRENT_USER, L"Control Panel\\Desktop",
-                                             L"LogPixels", DWORD(resolution));
-        const int fontHeight = scaled(layout.at("Font").at("Height"), resolution, designResolution);
-        const int textHeight = resolution == designResolution
-                                   ? storedTextHeight
-                                   : measuredTextHeight(layout.at("Font"), fontHeight);
-        ProgramSession session(context.program, SW_SHOWNORMAL);
-        std::string wrong;
-        for (HWND control : session.controls()) {
-            const json *stored = storedControlOf(layout, control);
-            if (!stored) {
-                wrong += "\n    " + describeWindow(control) + ", which the layout has not";
-                continue;
-            }
-            auto place = [&](const char *key) {
-                return scaled(stored->at(key), textHeight, storedTextHeight);
-            };
-            const int left = place("Left"), top = place("Top");
-            const RECT wanted{left, top, left + place("Width"), top + place("Height")};
-            const RECT seen = placeInParent(control);
-            if (!EqualRect(&wanted, &seen))
-                wrong += "\n    " + stored->at("Name").get<std::string>() + " at " +
-                         rectText(seen) + ", not " + rectText(wanted);
-        }
-        if (!wrong.empty())
-            throw StepFailure{"at " + std::to_string(resolution) + " dpi (font height " +
-                                  std::to_string(fontHeight) + ", text height " +
-                                  std::to_string(textHeight) + " px) the controls scaled by " +
-                                  std::to_string(textHeight) + "/" +
-                                  std::to_string(storedTextHeight),
-                              wrong.substr(5)};
-        // The window stays at its stored place, and its client area holds every control.
-        HWND main = session.mainWindow();
-        RECT outer{}, client{};
-        GetWindowRect(main, &outer);
-        GetClientRect(main, &client);
-        if (outer.left != layout.at("Left") || outer.top != layout.at("Top"))
-            throw StepFailure{"at " + std::to_string(resolution) +
-                                  " dpi the window at its stored place",
-                              "it is at " + rectText(outer)};
-        for (HWND control : session.controls()) {
-            const RECT seen = placeInParent(control);
-            RECT inside{};
-            if (!IntersectRect(&inside, &seen, &client) || !EqualRect(&inside, &seen))
-                wrong += "\n    " + session.nameOf(control) + " at " + rectText(seen) +
-                         ", outside the client area " + rectText(client);
-        }
-        if (!wrong.empty())
-            throw StepFailure{"at " + std::to_string(resolution) +
-                                  " dpi every control inside the window",
-                              wrong.substr(5)};
-        // Every control is what the mouse hits at its centre, and the keys work: a calculation.
-        for (HWND control : session.controls()) {
-            RECT r{};
-            GetWindowRect(control, &r);
-            const HWND hit = WindowFromPoint(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-            if (hit != control)
-                wrong += "\n    " + session.nameOf(control) + ": the mouse at its centre hits " +
-                         describeWindow(hit);
-        }
-        if (!wrong.empty())
-            throw StepFailure{"at " + std::to_string(resolution) +
-                                  " dpi every control under the mouse where it is shown",
-                              wrong.substr(5)};
-        for (const char *key : {"1", "2", "plus", "3", "equals"})
-            session.clickKey(session.control(key));
-        if (session.displayText() != L"15")
-            throw StepFailure{"at " + std::to_string(resolution) +
-                                  " dpi 1 2 + 3 = by mouse showing 15",
-                              "the display shows \"" + utf8FromWide(session.displayText()) + "\"" +
-                                  session.clickHistory()};
-        std::printf("note: %d dpi: font height %d, text height %d px, controls scaled by %d/%d, "
-                    "window %s with a client area of %ld x %ld\n",
-                    resolution, fontHeight, textHeight, textHeight, storedTextHeight,
-                    rectText(outer).c_str(), client.right, client.bottom);
-        closeAndExpectExitCode0(session);
+    for (size_t i = 0; i < std::size(screenCases); ++i) {
+        if (context.screenCase >= 0 && size_t(context.screenCase) != i)
+            continue;
+        const SIZE screen = screenCases[i].screen;
+        if (screen.cx == 0 || (screen.cx == GetSystemMetrics(SM_CXSCREEN) &&
+                               screen.cy == GetSystemMetrics(SM_CYSCREEN)))
+            checkOnThisScreen(context, layout, screenCases[i].resolution);
+        else
+            checkOnScreenOfItsOwn(context, screenCases[i], i);
     }
 }
 

@@ -14,6 +14,9 @@ struct CheckContext {
     // Under Wine: the file the driver's error output goes to, where Wine writes the traces of
     // the programs it starts; empty when unknown.
     std::wstring wineTraceFile;
+    // The one case of the screen resolutions to run, on the screen the driver was started on
+    // (a screen of the case's size made for it); -1: every case.
+    int screenCase = -1;
 };
 
 // The names of the checks, in the order they run.
