@@ -47,9 +47,20 @@ void TForm::Show()
 
 void TForm::ReadLayout(const std::string &resourceName, const FormBindings &bindings)
 {
+    BuildFrom(forms::readFormLayout(forms::toolkit().storedLayout(resourceName), resourceName),
+              resourceName, bindings);
+}
+
+void TForm::ReadLayout(const std::string &resourceName, const forms::StoredValue &stored,
+                       const FormBindings &bindings)
+{
+    BuildFrom(forms::readFormLayout(stored, resourceName), resourceName, bindings);
+}
+
+void TForm::BuildFrom(forms::FormLayout layout, const std::string &resourceName,
+                      const FormBindings &bindings)
+{
     forms::FormPeer &peer = peerOf(*this);
-    forms::FormLayout layout =
-        forms::readFormLayout(forms::toolkit().storedLayout(resourceName), resourceName);
     forms::scaleLayout(layout, peer.screenPixelsPerInch(), [&](int fontHeight) {
         forms::FontLayout scaled = layout.font;
         scaled.height = fontHeight;

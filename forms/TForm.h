@@ -31,7 +31,14 @@ protected:
     // each form's constructor calls this. Raises an error of the Exception family when the
     // layout is missing or unreadable.
     void ReadLayout(const std::string &resourceName, const FormBindings &bindings);
+    // The same from `stored`, the layout resource `resourceName` as the build stored its file in
+    // the program (forms/stored_value.h): nothing is read or parsed at start but the values.
+    void ReadLayout(const std::string &resourceName, const forms::StoredValue &stored,
+                    const FormBindings &bindings);
 
 private:
+    void BuildFrom(forms::FormLayout layout, const std::string &resourceName,
+                   const FormBindings &bindings);
+
     std::vector<std::unique_ptr<TControl>> controls_;
 };

@@ -3,6 +3,7 @@
 #include "calc/display.h"
 #include "edit_display.h"
 #include "rtl/decimal_separator_setting.h"
+#include "stored_layouts.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -10,7 +11,7 @@ TForm1::TForm1(TComponent *Owner)
     : TForm(Owner)
     , DecimalSeparator(rtl::decimalSeparatorFromSettings())
 {
-    ReadLayout("TFORM1", Bindings());
+    ReadLayout("TFORM1", ui::storedTForm1, Bindings());
     // The display's limit, shared with the replay driver; the edit box's own default too.
     Edit1->SetMaxLength(calc::displayMaxLength);
     if (Application)
