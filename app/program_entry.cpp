@@ -9,7 +9,7 @@ int forms::ProgramEntry()
     return runProgram(Form1);
 }
 
-const char *const *forms::ProgramIcon()
+std::span<const forms::IconPicture> forms::ProgramIcon()
 {
     return ui::programIcon();
 }

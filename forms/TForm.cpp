@@ -80,9 +80,21 @@ void forms::refitForm(TForm &form)
 
 void TForm::ReadLayout(const std::string &resourceName, const FormBindings &bindings)
 {
+    BuildFrom(forms::readFormLayout(forms::toolkit().storedLayout(resourceName), resourceName),
+              resourceName, bindings);
+}
+
+void TForm::ReadLayout(const std::string &resourceName, const forms::StoredValue &stored,
+                       const FormBindings &bindings)
+{
+    BuildFrom(forms::readFormLayout(stored, resourceName), resourceName, bindings);
+}
+
+void TForm::BuildFrom(forms::FormLayout read, const std::string &resourceName,
+                      const FormBindings &bindings)
+{
     forms::FormPeer &peer = peerOf(*this);
-    storedLayout_ =
-        forms::readFormLayout(forms::toolkit().storedLayout(resourceName), resourceName);
+    storedLayout_ = std::move(read);
     fittedLayout_ = FittedLayout();
     const forms::FormLayout &layout = fittedLayout_;
     peer.applyWindowLayout(layout);

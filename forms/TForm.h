@@ -37,11 +37,17 @@ protected:
     // each form's constructor calls this. Raises an error of the Exception family when the
     // layout is missing or unreadable.
     void ReadLayout(const std::string &resourceName, const FormBindings &bindings);
+    // The same from `stored`, the layout resource `resourceName` as the build stored its file in
+    // the program (forms/stored_value.h): nothing is read or parsed at start but the values.
+    void ReadLayout(const std::string &resourceName, const forms::StoredValue &stored,
+                    const FormBindings &bindings);
 
 private:
     friend void forms::refitForm(TForm &form);
     // The stored layout scaled and placed for the window's screen (forms::fitLayout).
     forms::FormLayout FittedLayout() const;
+    void BuildFrom(forms::FormLayout read, const std::string &resourceName,
+                   const FormBindings &bindings);
 
     std::vector<std::unique_ptr<TControl>> controls_;
     forms::FormLayout storedLayout_; // as read, for fitting the window again

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stored_value.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +36,7 @@ struct FontStyle {
     bool italic = false;
     bool underline = false;
     bool strikeOut = false;
+    friend bool operator==(const FontStyle &, const FontStyle &) = default;
 };
 
 struct FontLayout {
@@ -42,6 +45,7 @@ struct FontLayout {
     SystemColour color = SystemColour::WindowText;
     int height = 0; // negative: character height without internal leading
     FontStyle style;
+    friend bool operator==(const FontLayout &, const FontLayout &) = default;
 };
 
 // The control classes the layer builds: TEdit, TButton.
@@ -59,6 +63,7 @@ struct ControlLayout {
     Rect bounds; // in the form's client area
     int tabOrder = 0;
     std::string onClick; // handler name, empty when none; only a button has one
+    friend bool operator==(const ControlLayout &, const ControlLayout &) = default;
 };
 
 // A ratio a layout was scaled by; 1 / 1 at the layout's own resolution.
@@ -79,6 +84,7 @@ struct FormLayout {
     int textHeight = 0;                  // positive
     std::vector<ControlLayout> controls; // in creation order
     Scale controlScale;                  // what the controls were scaled by (layout_scaling.h)
+    friend bool operator==(const FormLayout &, const FormLayout &) = default;
 };
 
 // Reads the layout `stored` as the resource `resourceName`, as the toolkit found it
@@ -89,6 +95,11 @@ FormLayout readFormLayout(const std::optional<std::string> &stored,
 
 // Reads a layout from its stored text; `resourceName` only names it in errors.
 FormLayout parseFormLayout(std::string_view stored, const std::string &resourceName);
+
+// Reads a layout from the values the build stored of its file (stored_value.h), by the same
+// rules and with the same errors as from the file's text; `resourceName` only names it in
+// errors.
+FormLayout readFormLayout(const StoredValue &stored, const std::string &resourceName);
 
 // Raises EReadError for the layout `resourceName`: what is wrong with it is `detail`. Also for
 // a layout the form cannot bind, as one naming a handler the form does not have.

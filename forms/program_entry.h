@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 namespace forms {
 
 // The program's entry function, defined by the program itself (app/), not by the window layer.
@@ -8,9 +11,16 @@ namespace forms {
 // program takes no arguments: the show command of its start is the application object's.
 int ProgramEntry();
 
-// The program icon MAINICON as XPM data, defined by the program beside ProgramEntry: the Qt
-// layer's start-up code hands it to the application object. The Win32 layer uses the icon
-// resource MAINICON instead.
-const char *const *ProgramIcon();
+// One picture of the program icon: `size` × `size` pixels, row by row from the top, each
+// 0xAARRGGBB with straight (not premultiplied) alpha.
+struct IconPicture {
+    int size;
+    const std::uint32_t *pixels;
+};
+
+// The program icon MAINICON at each of its sizes, defined by the program beside ProgramEntry:
+// the Qt layer's start-up code hands it to the application object. The Win32 layer uses the
+// icon resource MAINICON instead.
+std::span<const IconPicture> ProgramIcon();
 
 } // namespace forms

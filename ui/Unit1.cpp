@@ -3,6 +3,7 @@
 #include "calc/display.h"
 #include "edit_display.h"
 #include "rtl/decimal_separator_setting.h"
+#include "stored_layouts.h"
 
 TForm1 *Form1 = nullptr;
 
@@ -10,7 +11,7 @@ TForm1::TForm1(TComponent *Owner)
     : TForm(Owner)
     , DecimalSeparator(rtl::decimalSeparatorFromSettings())
 {
-    ReadLayout("TFORM1", Bindings());
+    ReadLayout("TFORM1", ui::storedTForm1, Bindings());
     // A key that builds the number is heard after every press, whether or not the display's text
     // changed: after 2 + the second "2" starts a new number, and the display still reads "2".
 #define TFORM1_ANNOUNCES(BUTTON, HANDLER, KEY)                                                     \

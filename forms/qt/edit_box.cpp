@@ -4,6 +4,7 @@
 #include "form_window.h"
 #include "forms/TEdit.h"
 #include "forms/pasted_text.h"
+#include "own_font_first.h"
 #include "rtl/held_text.h"
 #include "toolkit/announcement.h"
 #include "widget_peer.h"
@@ -11,6 +12,7 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -27,6 +29,8 @@ public:
         , ControlWidget(edit)
     {
         connect(this, &QLineEdit::textEdited, this, &EditBox::takeEdit);
+        connect(this, &QLineEdit::textChanged, this,
+                [this](const QString &text) { mergeFallbacksFor(*this, text); });
     }
 
 protected:
@@ -47,6 +51,12 @@ protected:
         QLineEdit::mouseReleaseEvent(event);
         if (paste)
             pasted();
+    }
+    // What an input method is composing is drawn in the box too.
+    void inputMethodEvent(QInputMethodEvent *event) override
+    {
+        mergeFallbacksFor(*this, text() + event->preeditString());
+        QLineEdit::inputMethodEvent(event);
     }
 
     void focusInEvent(QFocusEvent *event) override
@@ -101,11 +111,37 @@ public:
     void setMaxLength(int length) override { widget().setMaxLength(length); }
 };
 
+// The application's font for as long as it lives: `font`. Set as QGuiApplication's, not
+// QApplication's, which would also forget the fonts the platform's theme gives each kind of
+// widget (the menus', the message boxes') and send every window a font change.
+class ApplicationFontWhile {
+public:
+    explicit ApplicationFontWhile(const QFont &font)
+        : kept_(QGuiApplication::font())
+    {
+        QGuiApplication::setFont(font);
+    }
+    ~ApplicationFontWhile() { QGuiApplication::setFont(kept_); }
+    ApplicationFontWhile(const ApplicationFontWhile &) = delete;
+    ApplicationFontWhile &operator=(const ApplicationFontWhile &) = delete;
+
+private:
+    QFont kept_;
+};
+
 } // namespace
 
 std::unique_ptr<EditPeer> makeEditBox(TEdit &edit, TForm *parent)
 {
-    auto *box = new EditBox(edit, widgetOf(parent));
+    QWidget *window = widgetOf(parent);
+    EditBox *box;
+    {
+        // A new QLineEdit lays out its empty text in the application's font before it takes its
+        // window's: made under the window's font, it loads no font the window does not draw
+        // with. The application's font (the error box's) is the system's again after.
+        const ApplicationFontWhile made(window ? window->font() : QGuiApplication::font());
+        box = new EditBox(edit, window);
+    }
     if (parent)
         routeKeysThroughForm(*box);
     return std::make_unique<EditBoxPeer>(box);

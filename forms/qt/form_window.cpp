@@ -5,6 +5,7 @@
 #include "forms/dialog_keys.h"
 #include "forms/layout_scaling.h"
 #include "toolkit/form_fit.h"
+#include "own_font_first.h"
 #include "widget_peer.h"
 
 #include <QAbstractButton>
@@ -48,7 +49,7 @@ QFont layoutFont(const FontLayout &stored)
     font.setItalic(stored.style.italic);
     font.setUnderline(stored.style.underline);
     font.setStrikeOut(stored.style.strikeOut);
-    return font;
+    return withoutFallbacks(font);
 }
 
 // The dialog-key rule's name for a Qt key, and the modifiers held. Shift+Tab comes as Backtab,

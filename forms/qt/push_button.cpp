@@ -2,6 +2,7 @@
 
 #include "form_window.h"
 #include "forms/TButton.h"
+#include "own_font_first.h"
 #include "toolkit/button_click.h"
 #include "widget_peer.h"
 
@@ -51,7 +52,9 @@ public:
 
     void setCaption(const std::string &caption) override
     {
-        widget().setText(QString::fromStdString(caption));
+        const QString text = QString::fromStdString(caption);
+        mergeFallbacksFor(widget(), text);
+        widget().setText(text);
     }
     void click() override { widget().click(); }
 };

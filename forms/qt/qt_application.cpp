@@ -56,14 +56,14 @@ private:
 
 class QtToolkit final : public ApplicationToolkit {
 public:
-    QtToolkit(int &argc, char **argv, const char *const programIcon[])
+    QtToolkit(int &argc, char **argv, std::span<const IconPicture> programIcon)
         : qt_(argc, argv)
     {
         // The program ends when its main form closes, not when its last window does.
         qt_.setQuitOnLastWindowClosed(false);
-        // Built from the data directly: reading it back as a file would load image plugins.
-        if (programIcon)
-            QApplication::setWindowIcon(programIconAtEverySize(programIcon));
+        // Built from the pictures directly: reading an image file would load image plugins.
+        if (!programIcon.empty())
+            icon_ = programIconOf(programIcon);
         registerFontSubstitutes();
         installQtTranslations(qt_);
     }
@@ -95,6 +95,7 @@ public:
             window->show();
             break;
         }
+        giveIconToApplication();
     }
 
     void runEventLoop() override { QApplication::exec(); }
@@ -102,6 +103,7 @@ public:
 
     void showErrorBox(const std::string &caption, const std::string &text, TForm *mainForm) override
     {
+        giveIconToApplication();
         QWidget *main = mainForm ? widgetOf(*mainForm) : nullptr;
         forms::showErrorBox(QString::fromStdString(caption), QString::fromStdString(text),
                             main && main->isVisible() ? main : nullptr);
@@ -109,7 +111,18 @@ public:
 
     std::unique_ptr<FormPeer> makeFormPeer(TForm &form, TComponent *owner) override
     {
-        return makeFormWindow(form, owner);
+        std::unique_ptr<FormPeer> peer = makeFormWindow(form, owner);
+        // A window whose icon is the application's gets it twice as it is made, once as the
+        // window's and once as the application's, and the pictures go to the display each time:
+        // a form's window has it as its own, and the application takes it once the form's window
+        // is made, when the main form shows or the event loop runs (for the error box and any
+        // other window).
+        if (!icon_.isNull()) {
+            static_cast<QWidget *>(peer->window())->setWindowIcon(icon_);
+            QMetaObject::invokeMethod(
+                &qt_, [this] { giveIconToApplication(); }, Qt::QueuedConnection);
+        }
+        return peer;
     }
     std::unique_ptr<EditPeer> makeEditPeer(TEdit &edit, TForm *parent) override
     {
@@ -130,14 +143,21 @@ public:
     }
 
 private:
+    void giveIconToApplication()
+    {
+        if (QApplication::windowIcon().cacheKey() != icon_.cacheKey())
+            QApplication::setWindowIcon(icon_);
+    }
+
     QtApplication qt_;
+    QIcon icon_;
     QString title_;
 };
 
 } // namespace
 
 std::unique_ptr<ApplicationToolkit> makeApplicationToolkit(int &argc, char **argv,
-                                                           const char *const programIcon[])
+                                                           std::span<const IconPicture> programIcon)
 {
     return std::make_unique<QtToolkit>(argc, argv, programIcon);
 }

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "forms/program_entry.h"
 #include "toolkit/application_toolkit.h"
 
 #include <memory>
+#include <span>
 
 namespace forms::qt {
 
 // The Qt toolkit's part of the application object: the QApplication, made here from the
 // process's arguments (which it keeps a reference to, so `argc` must outlive it), with
-// `programIcon`, the program icon as XPM data, as every window's icon at each size of the
-// Windows program's icon (program_icon.h).
-std::unique_ptr<ApplicationToolkit> makeApplicationToolkit(int &argc, char **argv,
-                                                           const char *const programIcon[]);
+// `programIcon`, the program icon's pictures (forms::ProgramIcon), as every window's icon.
+std::unique_ptr<ApplicationToolkit>
+makeApplicationToolkit(int &argc, char **argv, std::span<const IconPicture> programIcon);
 
 } // namespace forms::qt

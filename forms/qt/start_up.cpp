@@ -26,7 +26,7 @@ StartEnvironment startEnvironmentOfProcess()
     return environment;
 }
 
-int startProgram(int argc, char *argv[], const char *const programIcon[],
+int startProgram(int argc, char *argv[], std::span<const IconPicture> programIcon,
                  const StartEnvironment &environment, const std::function<int()> &entry)
 {
     rtl::resetFloatingPointUnit();

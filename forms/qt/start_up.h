@@ -5,6 +5,7 @@
 #include "platform_choice.h"
 
 #include <functional>
+#include <span>
 
 namespace forms::qt {
 
@@ -25,7 +26,7 @@ StartEnvironment startEnvironmentOfProcess();
 // returns. The command line is not read, not even the toolkit's own options: only the program's
 // name is passed on. A program that can open no display ends with a message and exit status 1
 // before `entry` runs.
-int startProgram(int argc, char *argv[], const char *const programIcon[],
+int startProgram(int argc, char *argv[], std::span<const IconPicture> programIcon,
                  const StartEnvironment &environment, const std::function<int()> &entry);
 
 } // namespace forms::qt

@@ -12,6 +12,9 @@ nothing but the XPM. After changing the icon, run
     packaging/icons/render_icons.py
 
 and commit what it writes; a test fails while the committed files differ from its output.
+
+With --pictures FILE it writes only FILE, a C++ source that defines ui::programIcon(): the
+Windows icon's pictures as ARGB pixels, which the build makes for the Linux program's window.
 """
 
 import argparse
@@ -160,6 +163,25 @@ def ico_bytes(pixels):
     return directory + b''.join(data for _, data in images)
 
 
+def pictures_source(pixels):
+    """A C++ source defining ui::programIcon() (ui/program_icon.h) as the picture at each of
+    ICO_SIZES: its pixels row by row from the top, each 0xAARRGGBB, alpha not premultiplied."""
+    lines = ['// Made by packaging/icons/render_icons.py from ui/MAINICON.xpm at build time.',
+             '#include "ui/program_icon.h"', '', '#include <cstdint>', '', 'namespace {', '']
+    for size in ICO_SIZES:
+        words = ['0x%02x%02x%02x%02x' % (row[x + 3], row[x], row[x + 1], row[x + 2])
+                 for row in scaled_rgba(pixels, size) for x in range(0, 4 * size, 4)]
+        lines.append(f'constexpr std::uint32_t pixels{size}[] = {{')
+        lines += ['    ' + ', '.join(words[i:i + 8]) + ',' for i in range(0, len(words), 8)]
+        lines += ['};', '']
+    lines.append('constexpr forms::IconPicture pictures[] = {')
+    lines += [f'    {{{size}, pixels{size}}},' for size in ICO_SIZES]
+    lines += ['};', '', '} // namespace', '',
+              'std::span<const forms::IconPicture> ui::programIcon()', '{', '    return pictures;',
+              '}']
+    return '\n'.join(lines) + '\n'
+
+
 def icon_files(source=SOURCE):
     """Maps each path below hicolor/ to the bytes it should hold."""
     pixels = read_xpm(source)
@@ -175,7 +197,16 @@ def main():
                         help='the hicolor folder to write (default: the one beside this script)')
     parser.add_argument('--ico', default=ICO,
                         help='the Windows icon to write (default: ui/MAINICON.ico)')
+    parser.add_argument('--pictures', metavar='FILE',
+                        help='write only FILE, the C++ source of the window icon\'s pictures')
     args = parser.parse_args()
+    if args.pictures:
+        text = pictures_source(read_xpm(SOURCE))
+        # Left as it is when unchanged, so that nothing is built again for nothing.
+        if not os.path.exists(args.pictures) or open(args.pictures).read() != text:
+            with open(args.pictures, 'w') as f:
+                f.write(text)
+        return
     for name, content in icon_files().items():
         path = os.path.join(args.output, name)
         os.makedirs(os.path.dirname(path), exist_ok=True)

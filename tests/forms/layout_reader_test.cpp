@@ -1,12 +1,16 @@
 // The layout reader: what it reads from a stored layout, and every way a layout can be
-// unreadable, each with the message the error box shows.
+// unreadable, each with the message the error box shows; the same from the layout's text and
+// from its values as the build stores them in the program.
 #include "forms/form_layout.h"
 #include "forms/layout_errors.h"
 #include "rtl/ansi_string.h"
 #include "stored_layouts.h"
+#include "stored_value_of.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,11 +32,57 @@ std::string testLayoutWith(const std::string &from, const std::string &to)
     return stored;
 }
 
+// What reading gives: the layout, or the error's message.
+struct Outcome {
+    std::optional<forms::FormLayout> layout;
+    std::string error;
+    friend bool operator==(const Outcome &, const Outcome &) = default;
+};
+
+Outcome outcomeOf(const std::function<forms::FormLayout()> &read)
+{
+    try {
+        return {read(), {}};
+    } catch (const rtl::Exception &error) {
+        return {std::nullopt, messageOf(error)};
+    }
+}
+
+// The layout read from `stored`, checking that its values as the build stores them read the
+// same, or fail the same.
+forms::FormLayout parseBoth(const std::string &stored, const std::string &name)
+{
+    if (nlohmann::json::accept(stored)) {
+        const StoredValueOf values(stored);
+        EXPECT_EQ(outcomeOf([&] { return forms::readFormLayout(values.root(), name); }),
+                  outcomeOf([&] { return forms::parseFormLayout(stored, name); }));
+    }
+    return forms::parseFormLayout(stored, name);
+}
+
 } // namespace
+
+TEST(LayoutReader, TheBuildsValuesReadAsTheirFiles)
+{
+    struct Case {
+        const char *name;
+        const forms::StoredValue &values;
+        std::string text;
+    } cases[] = {
+        {"TFORM1", storedForm1Values, storedForm1Layout},
+        {"TTESTFORM", storedTestValues, storedTestLayout},
+        {"TUNKNOWNCLASS", storedUnknownClassValues, storedUnknownClassLayout},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(outcomeOf([&] { return forms::readFormLayout(c.values, c.name); }),
+                  outcomeOf([&] { return forms::parseFormLayout(c.text, c.name); }));
+    }
+}
 
 TEST(LayoutReader, ReadsTheMainWindow)
 {
-    const forms::FormLayout form = forms::parseFormLayout(storedForm1Layout, "TFORM1");
+    const forms::FormLayout form = parseBoth(storedForm1Layout, "TFORM1");
     EXPECT_EQ(form.name, "Form1");
     EXPECT_EQ(form.className, "TForm1");
     EXPECT_EQ(form.caption, "Form1");
@@ -70,19 +120,19 @@ TEST(LayoutReader, ReadsTheMainWindow)
 
 TEST(LayoutReader, ReadsFontStylesAndWholeNumbersWrittenWithAPoint)
 {
-    const forms::FormLayout plain = forms::parseFormLayout(storedTestLayout, "TTESTFORM");
+    const forms::FormLayout plain = parseBoth(storedTestLayout, "TTESTFORM");
     EXPECT_TRUE(plain.font.style.bold);
     EXPECT_FALSE(plain.font.style.italic);
 
-    const forms::FormLayout styled = forms::parseFormLayout(
-        testLayoutWith("\"fsBold\"", "\"fsItalic\", \"fsUnderline\", \"fsStrikeOut\""),
-        "TTESTFORM");
+    const forms::FormLayout styled =
+        parseBoth(testLayoutWith("\"fsBold\"", "\"fsItalic\", \"fsUnderline\", \"fsStrikeOut\""),
+                  "TTESTFORM");
     EXPECT_FALSE(styled.font.style.bold);
     EXPECT_TRUE(styled.font.style.italic && styled.font.style.underline &&
                 styled.font.style.strikeOut);
 
     const forms::FormLayout pointed =
-        forms::parseFormLayout(testLayoutWith("\"Width\": 300", "\"Width\": 300.0"), "TTESTFORM");
+        parseBoth(testLayoutWith("\"Width\": 300", "\"Width\": 300.0"), "TTESTFORM");
     EXPECT_EQ(pointed.bounds.width, 300);
 }
 
@@ -131,7 +181,7 @@ TEST(LayoutReader, UnreadableLayouts)
         SCOPED_TRACE(c.name);
         const std::string stored = testLayoutWith(c.from, c.to);
         try {
-            forms::parseFormLayout(stored, "TTESTFORM");
+            parseBoth(stored, "TTESTFORM");
             ADD_FAILURE() << "the layout was accepted";
         } catch (const forms::EReadError &error) {
             const std::string message = messageOf(error);
@@ -155,7 +205,7 @@ TEST(LayoutReader, UnknownControlClassIsAClassNotFound)
 {
     const std::string stored = testLayoutWith("\"TButton\"", "\"TCheckBox\"");
     try {
-        forms::parseFormLayout(stored, "TTESTFORM");
+        parseBoth(stored, "TTESTFORM");
         ADD_FAILURE() << "the layout was accepted";
     } catch (const forms::EClassNotFound &error) {
         EXPECT_EQ(messageOf(error), "クラス TCheckBox が見つかりません");

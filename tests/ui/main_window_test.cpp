@@ -12,6 +12,9 @@
 
 namespace {
 
+// The icon's one picture, which the build makes the program's pictures of.
+#include "MAINICON.xpm"
+
 using Field = std::function<QWidget *(TForm1 &)>;
 #define FIELD(BUTTON, HANDLER, KEY)                                                                \
     {#BUTTON, [](TForm1 &f) -> QWidget * { return widgetOf(f.BUTTON); }},
@@ -140,7 +143,7 @@ private slots:
         const QIcon icon = widgetOf(*form_)->windowIcon();
         QVERIFY(!icon.isNull());
         QCOMPARE(icon.cacheKey(), QApplication::windowIcon().cacheKey());
-        const QImage image(ui::programIcon());
+        const QImage image(MAINICON);
         QCOMPARE(image.size(), QSize(32, 32));
         // Sixteen colours at most, transparency aside.
         QVERIFY(image.colorCount() > 0 && image.colorCount() <= 16);

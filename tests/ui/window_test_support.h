@@ -2,7 +2,6 @@
 
 #include "app/run_program.h"
 #include "forms/TApplication.h"
-#include "forms/qt/program_icon.h"
 #include "forms/qt/qt_application.h"
 #include "forms/qt/qt_widgets.h"
 #include "forms/qt/start_up.h"
@@ -37,11 +36,12 @@ inline TApplication makeTestApplication(int &argc, char **argv,
                         showCommand);
 }
 
-// The sizes of the program's icon, as the window's icon lists them.
+// The sizes of the program's icon, as the window's icon lists them: those of the Windows
+// program's icon resource.
 inline QList<QSize> programIconSizeList()
 {
     QList<QSize> sizes;
-    for (int size : forms::qt::programIconSizes)
+    for (int size : {16, 20, 24, 32, 40, 48, 64, 256})
         sizes.append(QSize(size, size));
     return sizes;
 }

@@ -103,7 +103,7 @@ std::unique_ptr<TApplication> makeApplication()
 {
     auto application = std::make_unique<TApplication>(
         std::make_unique<ListeningToolkit>(
-            forms::qt::makeApplicationToolkit(argumentCount, arguments, nullptr), announcements),
+            forms::qt::makeApplicationToolkit(argumentCount, arguments, {}), announcements),
         forms::ShowCommand::Normal);
     auto *watch = new QTimer(qApp);
     QObject::connect(watch, &QTimer::timeout, closeModalBox);
