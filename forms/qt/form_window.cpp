@@ -4,8 +4,8 @@
 #include "forms/TForm.h"
 #include "forms/dialog_keys.h"
 #include "forms/layout_scaling.h"
-#include "toolkit/form_fit.h"
 #include "own_font_first.h"
+#include "toolkit/form_fit.h"
 #include "widget_peer.h"
 
 #include <QAbstractButton>
