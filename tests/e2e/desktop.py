@@ -9,8 +9,10 @@ import tempfile
 import time
 
 # Every wait ends at the event it waits for; the limit only stops a run that can never succeed,
-# and is long enough for a machine under heavy load.
-LIMIT = 60.0
+# and is long enough for a machine under heavy load: a load of 20 to 50 on eight cores has kept
+# the program's first window in a new Debian root (the package's own tests) from mapping for
+# over 60 s.
+LIMIT = 180.0
 
 
 class Failure(Exception):
