@@ -175,7 +175,11 @@ def main():
         if not os.access(path, os.X_OK):
             sys.exit('%s is missing: build with DENTAKU_GUI and DENTAKU_BENCHMARKS on' % path)
 
-    runtime = tempfile.mkdtemp(prefix='dentaku-instructions-')
+    # Inside the build, as everything a test writes; the bus's socket lives there too, so a long
+    # path (a socket's has at most 107 bytes) takes the system's temporary folder instead.
+    inside = os.path.join(os.path.abspath(args.build), 'bench')
+    runtime = tempfile.mkdtemp(prefix='instructions-',
+                               dir=inside if os.path.isdir(inside) and len(inside) < 64 else None)
     os.chmod(runtime, 0o700)
     folder = args.keep or runtime
     os.makedirs(folder, exist_ok=True)
@@ -193,19 +197,19 @@ def main():
         profiles, counts = {}, {}
         for name, program in programs:
             profiles[name], counts[name] = first_frame_profile(program, env, folder, name)
+        print('instructions to the first frame, LANG=%s:' % args.lang)
+        for name, _ in programs:
+            print('%-18s %13d  %6.3f x the %s' % (name, counts[name],
+                                                  counts[name] / counts[BASE], BASE))
+        if args.functions:
+            print_differences(profiles, args.functions)
     finally:
         if bus:
             bus.terminate()
             bus.wait()
         xvfb.terminate()
         xvfb.wait()
-    print('instructions to the first frame, LANG=%s:' % args.lang)
-    for name, _ in programs:
-        print('%-18s %13d  %6.3f x the %s' % (name, counts[name], counts[name] / counts[BASE],
-                                              BASE))
-    if args.functions:
-        print_differences(profiles, args.functions)
-    shutil.rmtree(runtime, ignore_errors=True)
+        shutil.rmtree(runtime, ignore_errors=True)
 
 
 if __name__ == '__main__':
