@@ -211,5 +211,6 @@ def main():
         xvfb.wait()
         shutil.rmtree(runtime, ignore_errors=True)
 
+
 if __name__ == '__main__':
     main()
