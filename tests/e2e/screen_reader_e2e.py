@@ -228,8 +228,11 @@ def run(program, debug_log, alone):
         desktop.offer_clipboard("123")
         desktop.press(["ctrl+v"])
         said = speech.wait_for("the pasted number", "123.")
-        check(said == ["123."] or said == ["Selection deleted.", "123."],
-              f"after the paste Orca said {said!r}, not the number once")
+        # Orca's own words may come with it ("Selection deleted.", "Pasted contents from
+        # clipboard.", on a loaded machine even the selection's "entire document selected"):
+        # of what holds digits, only the number, once.
+        numbers = [phrase for phrase in said if any(c.isdigit() for c in phrase)]
+        check(numbers == ["123."], f"after the paste Orca said {said!r}, not the number once")
         # The key, the way the focus goes to it, and what Orca says after Enter on it (nothing
         # for an operator that leaves the display as it was). The second 2 of 2 + 2 leaves the
         # display at "2", and is heard all the same; "0" and "0." sound apart.
