@@ -62,8 +62,8 @@ class Program:
             # What it said tells why it did not show: it is stopped so that all of it can be read.
             self.process.kill()
             said = self.process.communicate()[1].strip()
-            return (f"no main window {MAIN_WINDOW} within {LIMIT:.0f} s; the program, still running,"
-                    f" had said: {said[-4000:]!r}")
+            return (f"no main window {MAIN_WINDOW} within {LIMIT:.0f} s; the program, still "
+                    f"running, had said: {said[-4000:]!r}")
         return (f"the program ended with exit code {self.process.returncode} before its main "
                 f"window {MAIN_WINDOW} showed: {self.process.stderr.read().strip()!r}")
 
