@@ -56,9 +56,11 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" &
 xvfb_pid=$!
 wait_for "Xvfb" test -s "$work/display"
 export DISPLAY=:$(cat "$work/display")
-openbox &
+# Once all of openbox's start is done (its --startup command): a window mapped before is never
+# managed.
+openbox --startup "touch $(printf '%q' "$work/openbox-started")" &
 openbox_pid=$!
-wait_for "openbox" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+wait_for "openbox" test -e "$work/openbox-started"
 
 rm -rf "$WINEPREFIX"
 wineboot -i

@@ -105,12 +105,15 @@ if [ "$display" = 1 ]; then
   export DISPLAY=:$number
   # openbox has been seen to end at once, with status 1 and nothing said, on a loaded machine:
   # it gets three tries, as in the Linux end-to-end runners, and its log is shown when it ends.
+  # openbox takes the root window part way through its start, and a window mapped before the
+  # rest of its start is done is never managed: the window tests wait until it runs its
+  # --startup command, which it runs once all of its start is done.
   start_openbox() {
-    openbox >"$build/openbox.log" 2>&1 &
+    rm -f "$build/openbox-started"
+    openbox --startup "touch $(printf '%q' "$build/openbox-started")" >"$build/openbox.log" 2>&1 &
     openbox_pid=$!
-    # The window tests need the window manager at work, not just started.
-    for _ in $(seq 600); do
-      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    for _ in $(seq 1800); do
+      [ -e "$build/openbox-started" ] && return 0
       if ! kill -0 "$openbox_pid" 2>/dev/null; then
         wait "$openbox_pid" && status=0 || status=$?
         echo "openbox ended at start on $DISPLAY with status $status: $(cat "$build/openbox.log")"
@@ -119,7 +122,7 @@ if [ "$display" = 1 ]; then
       fi
       sleep 0.1
     done
-    echo "openbox did not announce itself on $DISPLAY within 60 s"
+    echo "openbox did not finish starting on $DISPLAY within 180 s"
     exit 1
   }
   started=false

@@ -3,6 +3,7 @@ their own, and the helpers that look at X windows."""
 
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import tempfile
@@ -79,6 +80,7 @@ class Desktop:
 
     def __init__(self):
         self.processes = []
+        self.window_manager_log = None
         self.runtime_dir = tempfile.mkdtemp(prefix="dentaku-e2e-", dir=runtime_root())
         os.chmod(self.runtime_dir, 0o700)
         self.env = dict(os.environ)
@@ -139,17 +141,24 @@ class Desktop:
                 print(f"note: {failure}; trying again", flush=True)
 
     def _start_openbox_once(self):
-        log = open(os.path.join(self.runtime_dir, "openbox.log"), "w+")
-        openbox = self.start(["openbox"], stdout=log, stderr=log)
+        # openbox takes the root window (and announces itself) part way through its start, and a
+        # window mapped before the rest of its start is done is never managed: it stays unmapped.
+        # Only once all of it is done does it run the --startup command, which marks it here.
+        # --debug: what it did with each window it was asked to map, for a failure's message.
+        self.window_manager_log = os.path.join(self.runtime_dir, "openbox.log")
+        started = os.path.join(self.runtime_dir, "openbox-started")
+        if os.path.exists(started):
+            os.remove(started)
+        log = open(self.window_manager_log, "w+")
+        openbox = self.start(["openbox", "--debug", "--startup", f"touch {shlex.quote(started)}"],
+                             stdout=log, stderr=log)
 
-        def announced():
-            out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False).strip()
+        def ready():
             if openbox.poll() is not None:
                 log.seek(0)
                 raise Failure(f"openbox ended with status {openbox.returncode}: {log.read()!r}")
-            return out, "window id" in out
-        wait_for("openbox to announce itself (_NET_SUPPORTING_WM_CHECK on the root window)",
-                 announced)
+            return None, os.path.exists(started)
+        wait_for("openbox to finish starting (its --startup command to run)", ready)
 
     def run(self, *command, check=True):
         try:
@@ -251,6 +260,25 @@ class Desktop:
                     f"{self.parent_geometry(window)}, active window {self.active_window()!r}")
         except (Failure, AttributeError) as unseen:
             return f"not to be seen ({unseen})"
+
+    def top_level_windows(self):
+        """Each window on the root, mapped or not, with its name and map state: what a window
+        manager was given to manage."""
+        tree = self.run("xwininfo", "-root", "-children", check=False)
+        windows = re.findall(r"^\s+(0x[0-9a-f]+) (.*?):", tree, re.MULTILINE)
+        return [f"{window} {name} {self.map_state(int(window, 16))}" for window, name in windows
+                if name != "(has no name)"]
+
+    def map_state(self, window):
+        info = self.run("xwininfo", "-id", str(window), check=False)
+        state = re.search(r"Map State:\s+(\S+)", info)
+        return state.group(1) if state else "gone"
+
+    def window_manager_said(self, characters=6000):
+        if not self.window_manager_log:
+            return ""
+        with open(self.window_manager_log, encoding="utf-8", errors="replace") as log:
+            return log.read()[-characters:]
 
     def close(self):
         for process in reversed(self.processes):

@@ -4,6 +4,7 @@ import json
 import os
 import shutil
 import subprocess
+import tempfile
 
 from desktop import LIMIT, Failure, check, wait_for
 
@@ -44,8 +45,13 @@ class Program:
             copy = os.path.join(desktop.runtime_dir, start["program_name"])
             shutil.copy2(program, copy)
             program = copy
+        # A file, not a pipe: a program that says much before its window shows would block on a
+        # full pipe that nobody reads until it ends.
+        self._stderr_file = tempfile.TemporaryFile(mode="w+", dir=desktop.runtime_dir,
+                                                   encoding="utf-8", errors="replace")
+        self.stderr = ""
         self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.PIPE, text=True)
+                                        stderr=self._stderr_file)
         try:
             self.window = wait_for(f"the main window {MAIN_WINDOW} to exist", lambda: (
                 (ws := desktop.windows_named(MAIN_WINDOW, mapped_only=show != 7)),
@@ -55,17 +61,20 @@ class Program:
         self.application = wait_for("the program on the accessibility bus", lambda: (
             (app := accessibility.application(self.process.pid)), app is not None))
         self._controls = None
-        self.stderr = ""
 
     def ended_without_window(self):
         if self.process.poll() is None:
-            # What it said tells why it did not show: it is stopped so that all of it can be read.
-            self.process.kill()
-            said = self.process.communicate()[1].strip()
+            # What it said tells why it did not show: it is stopped so that all of it is written.
+            # And what the window manager was given and did with it.
+            windows = self.desktop.top_level_windows()
+            self.finish()
             return (f"no main window {MAIN_WINDOW} within {LIMIT:.0f} s; the program, still "
-                    f"running, had said: {said[-4000:]!r}")
+                    f"running, had said: {self.stderr.strip()[-4000:]!r}; the windows on the "
+                    f"root: {windows}; the window manager's log ends: "
+                    f"{self.desktop.window_manager_said()!r}")
+        self.finish()
         return (f"the program ended with exit code {self.process.returncode} before its main "
-                f"window {MAIN_WINDOW} showed: {self.process.stderr.read().strip()!r}")
+                f"window {MAIN_WINDOW} showed: {self.stderr.strip()!r}")
 
     @property
     def controls(self):
@@ -112,8 +121,10 @@ class Program:
         if self.process.poll() is None:
             self.process.kill()
             self.process.wait()
-        self.stderr = self.process.stderr.read()
-        self.process.stderr.close()
+        if not self._stderr_file.closed:
+            self._stderr_file.seek(0)
+            self.stderr = self._stderr_file.read()
+            self._stderr_file.close()
 
 
 def run_step(program, step):

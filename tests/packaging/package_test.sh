@@ -114,6 +114,7 @@ fi
 # That mount, not "/": inside a chroot (a build root, a fresh machine's) "/" is often no mount
 # point, and cannot be made private. Where no mount holding the root can be, nothing is mounted.
 # The root is another machine: the folders this suite gives its tests (home, runtime) are not there.
+status=0
 env -u DENTAKU_TEST_HOME -u XDG_RUNTIME_DIR -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
     -u XDG_CACHE_HOME -u XDG_STATE_HOME -u PYTHONPYCACHEPREFIX \
     unshare --mount --propagation unchanged -- sh -c '
@@ -128,4 +129,20 @@ env -u DENTAKU_TEST_HOME -u XDG_RUNTIME_DIR -u XDG_CONFIG_HOME -u XDG_DATA_HOME 
     exec "$@"' sh "$debian_root" \
     autopkgtest --output-dir "$scratch/autopkgtest" "$scratch/source" \
         "$scratch"/dist/dentaku_*.deb "$scratch"/dist/dentaku-replay_*.deb \
-        -- chroot "$debian_root"
+        -- chroot "$debian_root" || status=$?
+# autopkgtest's own log is long and comes first; why a test failed is said again last, where a
+# reader of the end of the output finds it. Its folder goes with the scratch folder.
+if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -d "$scratch/autopkgtest" ]; then
+    echo "== the package's tests failed (autopkgtest exit status $status)"
+    cat "$scratch/autopkgtest/summary" 2>/dev/null || true
+    while read -r test result _; do
+        [ "$result" = FAIL ] || continue
+        for part in stdout stderr; do
+            [ -s "$scratch/autopkgtest/$test-$part" ] || continue
+            echo "-- $test, the end of its $part:"
+            tail -c 6000 "$scratch/autopkgtest/$test-$part"
+            echo
+        done
+    done <"$scratch/autopkgtest/summary" 2>/dev/null || true
+fi
+exit "$status"
