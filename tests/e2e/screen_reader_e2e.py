@@ -11,14 +11,16 @@ that a paste into the display is read, and that after the error box the focused 
 again, with one focus event.
 
 Orca runs once per user: it will not start beside another process of the user named "orca"
-(it looks with `pgrep -u UID -x orca`), and its --replace, which this runner never uses, kills
-them all. So that a user's own screen reader goes on as it was, the test's Orca runs as the first
-process of a process namespace of its own (unshare), where it sees no other Orca, and it keeps
-the interpreter's process name, so that a user's Orca does not see it either; it has a home of
-its own, no speech server (nothing is said aloud) and no braille display. Where the system gives
-no such namespace and the user's Orca is running, the test is skipped, saying so.
+(it looks with `pgrep -u UID -x orca`), and its options to take over from one end them all, so
+this runner passes it none of them and signals no process it did not start. So that a user's
+own screen reader goes on as it was, the test's Orca runs as the first process of a process
+namespace of its own (unshare), where it sees no other Orca, and it keeps the interpreter's
+process name, so that a user's Orca does not see it either; it has a home of its own, no speech
+server (nothing is said aloud) and no braille display. Where the system gives no such namespace
+and the user's Orca is running, the test is skipped, saying so.
 --beside-another-orca first starts a second Orca, on a desktop of its own and named "orca" as a
-user's is, and checks afterwards that it still runs and still speaks.
+user's is, and checks afterwards that it still runs and still speaks; without such namespaces it
+is skipped, saying so, before anything starts.
 
 Exits 77 (skipped) when Orca or Xvfb is not installed, or as above; 0 when every check passes, 1
 otherwise.
@@ -128,6 +130,10 @@ class OwnProcessNamespace(subprocess.Popen):
             return None
 
     def send_signal(self, sig):
+        # Once unshare has been waited for, its number may be another process's, and so may the
+        # child read through it.
+        if self.poll() is not None:
+            return
         first = self.first_process()
         if first is None:
             return super().send_signal(sig)
@@ -274,21 +280,19 @@ def run(program, debug_log, alone):
 
 class AnotherOrca:
     """A second Orca that stands for a user's own, with the program on a desktop of its own:
-    named "orca", as a user's is, and in a namespace of its own where there are such (so that it
-    starts whatever other Orca runs)."""
+    named "orca", as a user's is, and in a namespace of its own (so that it starts whatever other
+    Orca runs)."""
 
-    def __init__(self, program, debug_log, alone):
+    def __init__(self, program, debug_log):
         self.desktop = Desktop()
         try:
             self.desktop.start_xvfb()
             self.desktop.start_session_bus()
             self.desktop.start_openbox()
             self.speech = Speech(debug_log)
-            self.process = start_orca(self.desktop, debug_log, alone, named_orca=True)
+            self.process = start_orca(self.desktop, debug_log, alone=True, named_orca=True)
             self.speech.wait_for("the other Orca to start", "Screen reader on.")
-            self.pid = self.process.pid
-            if isinstance(self.process, OwnProcessNamespace):
-                self.pid = self.process.first_process()
+            self.pid = self.process.first_process()
             self.desktop.start([program])
             self.speech.wait_for("the other Orca on its own program", "display text.")
         except BaseException:
@@ -327,16 +331,22 @@ def main():
         os.environ.get("TMPDIR", "/tmp"), f"dentaku-orca-{os.getpid()}.log")
     other_log = os.path.splitext(debug_log)[0] + "-other-orca.log"
     alone = own_process_namespaces()
+    # Checked before anything starts: without a namespace of its own the test's Orca shares the
+    # user's process list, and the other Orca (named "orca") would be taken for the user's.
+    if not alone and (running := users_orcas()):
+        print(f"skipped: this user's Orca is running (process {', '.join(map(str, running))})"
+              " and the system gives no process namespace of its own to the test's Orca"
+              " (unshare --user --pid): Orca runs once per user, and the test leaves the"
+              " user's screen reader alone")
+        return SKIP
+    if not alone and args.beside_another_orca:
+        print("skipped: the system gives no process namespace of its own to the test's Orca"
+              " (unshare --user --pid), and without one it would not start beside another Orca")
+        return SKIP
     other = None
     try:
         if args.beside_another_orca:
-            other = AnotherOrca(program, other_log, alone)
-        if not alone and (running := users_orcas()):
-            print(f"skipped: this user's Orca is running (process {', '.join(map(str, running))})"
-                  " and the system gives no process namespace of its own to the test's Orca"
-                  " (unshare --user --pid): Orca runs once per user, and the test leaves the"
-                  " user's screen reader alone")
-            return SKIP
+            other = AnotherOrca(program, other_log)
         run(program, debug_log, alone)
         if other:
             other.check_still_speaking()
